@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+struct RayHit {
+  Collider* collider;
+  Vec3 point;
+  Vec3 normal;
+  float distance;
+};
+
+struct RayFilter {
+  const Rigidbody* ignored_body = nullptr;
+  bool triggers = false;  ///< Whether trigger volumes stop the ray.
+  bool bodies = true;     ///< Whether colliders that have a body do.
+};
+
+/// The nearest collider along the ray.
+std::optional<RayHit> raycast(const Ray& ray, float max_distance, const RayFilter& filter = {});
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+enum class Shading {
+  lit,
+  unlit,     ///< Its own colour, whatever the light: markers and guides.
+  additive,  ///< Adds light to what is behind it.
+  water,     ///< Lit, with moving ripples.
+};
+
+/// How a mesh part looks beyond its vertex colours. A plain value: changing one renderer's changes no other's.
+struct Material {
+  Color tint{};
+  TexturePtr texture{};
+  Vec2 texture_offset{0};
+  Shading shading = Shading::lit;
+  bool translucent = false;  ///< Blends by opacity, shows both faces and casts no shadow.
+
+  bool operator==(const Material&) const = default;
+};
+
+}  // namespace engine

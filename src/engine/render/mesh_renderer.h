@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// Draws a mesh where its object is.
+class MeshRenderer final : public Component, public Listed<MeshRenderer> {
+ public:
+  explicit MeshRenderer(MeshPtr mesh, Material material = {})
+      : Listed(this), mesh(std::move(mesh)), materials{std::move(material)} {}
+
+  Material& material() { return materials.front(); }
+
+  MeshPtr mesh;
+  /// One for each part of the mesh; the last serves for any further parts. Never empty.
+  std::vector<Material> materials;
+  bool casts_shadow = true;
+  /// Not drawn further than this from the camera, in metres; 0 for no limit.
+  float draw_distance = 0;
+};
+
+}  // namespace engine
