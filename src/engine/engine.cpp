@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/dispatcher.h"
@@ -48,6 +49,8 @@ void Engine::run_frame() {
   Animation::advance_all(s.clock.delta());
   s.dispatcher.run_late_updates();
   s.scene.carry_out_removals();
+  AudioSource::advance_all();
+  s.preferences.save_changes();
 }
 
 }  // namespace engine

@@ -24,14 +24,16 @@ class AudioSource final : public Component, public Listed<AudioSource> {
   explicit AudioSource(SoundPtr sound) : Listed(this), sound(std::move(sound)) {}
 
   /// From the beginning.
-  void play() {
-    playing_ = is_live();
-    ++plays_;
-  }
+  void play();
   void stop() { playing_ = false; }
   bool is_playing() const { return playing_; }
   /// How often play() has been called.
   int plays() const { return plays_; }
+  /// Playing, but held where it is by the listener's pause.
+  bool is_held() const;
+
+  /// Called by the engine: ends the sounds that have run their length. The time scale does not slow them.
+  static void advance_all();
 
   SoundPtr sound;
   float volume = 1, pitch = 1;
@@ -42,7 +44,10 @@ class AudioSource final : public Component, public Listed<AudioSource> {
   bool ignores_listener_pause = false;
 
  private:
+  void liveness_changed() override { playing_ = playing_ && is_live(); }
+
   bool playing_ = false;
+  float seconds_played_ = 0;
   int plays_ = 0;
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+
+/// Every sound of the game, made on first use. They are balanced against each other at volume 1.
+namespace content::sounds {
+
+using engine::SoundPtr;
+
+/// Loops of an idling engine. Play them with a pitch that follows the revs, from 1 to about 2.5.
+SoundPtr bus_engine();
+SoundPtr car_engine();
+SoundPtr rickshaw_engine();
+
+SoundPtr bus_horn();
+SoundPtr car_horn();
+SoundPtr rickshaw_horn();
+
+SoundPtr bump();
+/// A bus door's hiss and thud.
+SoundPtr door();
+SoundPtr footstep();
+SoundPtr refuel();
+
+SoundPtr coin();
+SoundPtr time_bonus();
+SoundPtr tick();
+SoundPtr button();
+/// The whoosh of a panel that slides in.
+SoundPtr dialog();
+SoundPtr win();
+SoundPtr lose();
+
+/// Loops.
+SoundPtr rain();
+SoundPtr town_ambience();
+
+}  // namespace content::sounds
