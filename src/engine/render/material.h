@@ -8,7 +8,7 @@ namespace engine {
 enum class Shading {
   lit,
   unlit,     ///< Its own colour, whatever the light: markers and guides.
-  additive,  ///< Adds light to what is behind it.
+  additive,  ///< Adds light to what is behind it; where its vertices glow, only at night.
   water,     ///< Lit, with moving ripples.
 };
 

@@ -14,7 +14,7 @@ struct Vertex {
   Vec3 normal = y_axis;
   Vec2 uv{0};
   Rgba8 color{};
-  uint8_t glow = 0;   ///< How much it shines in its own colour at night.
+  uint8_t glow = 0;   ///< How much it shines at night: in its own colour, or as a lit window if that is dark.
   uint8_t gloss = 0;  ///< How much it mirrors the sun and the sky.
   uint8_t unused[2]{};
 };

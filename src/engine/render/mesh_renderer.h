@@ -22,6 +22,8 @@ class MeshRenderer final : public Component, public Listed<MeshRenderer> {
   bool casts_shadow = true;
   /// Not drawn further than this from the camera, in metres; 0 for no limit.
   float draw_distance = 0;
+  /// Not drawn within this distance, in metres: for the coarse stand-in of a mesh with that draw distance.
+  float stand_in_beyond = 0;
 };
 
 }  // namespace engine
