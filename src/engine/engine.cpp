@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preferences.h"
@@ -26,6 +27,7 @@ struct Engine::Services {
   AudioListener listener;
   Dispatcher dispatcher;
   Scheduler scheduler;
+  Physics physics;
   Scene scene;
 };
 
@@ -39,8 +41,10 @@ void Engine::run_frame() {
   s.loader.advance();
   s.clock.begin_frame();
   s.dispatcher.run_starts();
+  s.physics.begin_frame();
   for (int step = 0; step < Clock::physics_steps_per_frame && s.clock.delta() > 0; ++step) {
     s.dispatcher.run_physics_step();
+    s.physics.step(s.clock.physics_delta());
   }
   s.input.begin_frame();
   s.dispatcher.run_updates();

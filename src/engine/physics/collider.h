@@ -23,6 +23,9 @@ class Collider : public Component {
   bool is_trigger = false;
   float friction = 0.5f;
   float bounciness = 0;
+
+ protected:
+  void liveness_changed() override;
 };
 
 class BoxCollider final : public Collider {

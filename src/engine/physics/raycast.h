@@ -19,7 +19,8 @@ struct RayFilter {
   bool bodies = true;     ///< Whether colliders that have a body do.
 };
 
-/// The nearest collider along the ray.
+/// The nearest collider along the ray, of those that it does not start in. A collider that has just been moved is
+/// found where the last physics step saw it.
 std::optional<RayHit> raycast(const Ray& ray, float max_distance, const RayFilter& filter = {});
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace physics {
+class Body;
+}
 
 /// Makes its object move under forces, with the colliders on and below it as its shape. Setting the object's
 /// transform puts the body there. Vectors are in world space. A body without colliders takes no part in the world.
@@ -10,6 +15,11 @@ class Rigidbody final : public Component {
  public:
   /// A force given once acts for this long.
   static constexpr float force_seconds = 0.02f;
+  /// Metres a second, each second.
+  static constexpr float gravity = 9.81f;
+
+  Rigidbody();
+  ~Rigidbody() override;
 
   /// A kinematic body follows its object, pushes others and still meets triggers. The switch stops it dead.
   bool is_kinematic() const;
@@ -33,6 +43,14 @@ class Rigidbody final : public Component {
   Vec3 centre_of_mass{0};                ///< In the object's space.
   float drag = 0, angular_drag = 0.05f;  ///< The share of its speed lost in a second.
   glm::bvec3 frozen_rotation{false};     ///< About the world's axes.
+
+  /// For the physics folder only.
+  physics::Body& simulated() const { return *body_; }
+
+ private:
+  void liveness_changed() override;
+
+  std::unique_ptr<physics::Body> body_;
 };
 
 }  // namespace engine
