@@ -45,8 +45,9 @@ class RoadGraph {
     bool uses_footpaths = false;
   };
 
-  int add_junction(Vec3 position);
-  int add_road(int from, int to, float width, Kind kind = Kind::street);
+  /// Joins the points by roads. A point that lies on an earlier road makes a junction with it; roads that merely
+  /// cross do not meet.
+  void add_way(const std::vector<Vec3>& points, float width, Kind kind = Kind::street);
 
   const std::vector<Vec3>& junctions() const { return junctions_; }
   const std::vector<Road>& roads() const { return roads_; }
@@ -58,10 +59,11 @@ class RoadGraph {
   /// reaches the goal facing that way. Empty when there is no way.
   std::vector<Vec3> route(const Pose& start, Vec3 goal, std::optional<float> arrival_heading,
                           const Traveller& traveller) const;
-  /// The right-hand lane round a closed chain of junctions, in the same form.
-  std::vector<Vec3> circuit(const std::vector<int>& junctions, const Traveller& traveller) const;
 
  private:
+  int junction_at(Vec3 position);
+  void add_road(const Road& road);
+
   std::vector<Vec3> junctions_;
   std::vector<Road> roads_;
   std::vector<std::vector<int>> roads_at_;

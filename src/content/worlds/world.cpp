@@ -1,0 +1,12 @@
+#include "content/worlds/world.h"
+
+#include "content/worlds/town/town.h"
+
+namespace content {
+
+const World& world_of(int environment) {
+  static constexpr World worlds[] = {{"Town", town::plan, town::preparations, town::build}};
+  return worlds[std::clamp(environment, 1, int(std::size(worlds))) - 1];
+}
+
+}  // namespace content
