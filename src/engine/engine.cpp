@@ -12,6 +12,7 @@
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/touch_router.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ struct Engine::Services {
   SceneLoader loader;
   Clock clock;
   Input input;
+  TouchRouter touches;
   Preferences preferences;
   AudioListener listener;
   Dispatcher dispatcher;
@@ -47,6 +49,7 @@ void Engine::run_frame() {
     s.physics.step(s.clock.physics_delta());
   }
   s.input.begin_frame();
+  s.touches.route(s.input);
   s.dispatcher.run_updates();
   s.scheduler.run_due();
   tween::advance_all(s.clock.delta());
