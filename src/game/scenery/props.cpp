@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "game/core/game_manager.h"
 #include "game/core/progress_store.h"
 
 namespace game {
@@ -30,6 +32,11 @@ void collisionmove::on_collision_stay(const Collision& collision) {
       snap_to(0);
     }
   }
+}
+
+void objref::on_start() {
+  const int vehicle = state().carsno;
+  if (vehicle >= 0 && vehicle <= 3) object().get<Button>().target = *players[vehicle];
 }
 
 void boas::on_update() {

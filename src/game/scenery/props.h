@@ -23,6 +23,13 @@ struct collisionmove final : Behaviour {
   void on_collision_stay(const Collision& collision) override;
 };
 
+/// Points its object's Button at the vehicle that the player chose.
+struct objref final : Behaviour {
+  void on_start() override;
+
+  Slots players;  ///< By `carsno`, 0..3.
+};
+
 /// Clears five objects away when it is told to.
 struct ok final : Behaviour {
   void end() { trye.switch_off(SlotSet::range(0, 4)); }

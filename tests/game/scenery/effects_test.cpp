@@ -4,6 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "game/core/game_manager.h"
 #include "game/core/progress_store.h"
 #include "game/scenery/props.h"
 #include "game/scenery/weather.h"
@@ -105,6 +107,18 @@ TEST_F(SceneryEffects, OnlyCoinsPay) {
   addpoint& collector = spawn("Bus").add<addpoint>();
   for (const char* tag : {"point", "JET", "point"}) collector.on_trigger_enter(tagged(tag));
   EXPECT_EQ(coins::balance(), 20);
+}
+
+TEST_F(SceneryEffects, AButtonIsPointedAtTheChosenVehicle) {
+  const Slots vehicles{spawn("Bike"), spawn("Cycle"), spawn("Car"), spawn("Rickshaw"), spawn("Extra")};
+  for (const auto& [choice, expected] : {std::pair{2, vehicles[2]}, {4, ObjectRef()}}) {
+    state().carsno = choice;
+    const Button& button = spawn("Horn").add<Button>(Vec2{1});
+    button.object().add<objref>().players = vehicles;
+    run_frames(1);
+    EXPECT_EQ(button.target, expected);
+  }
+  state() = {};
 }
 
 TEST_F(SceneryEffects, AGateSnapsByWhatPushesIt) {
