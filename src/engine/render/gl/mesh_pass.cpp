@@ -1,10 +1,9 @@
 #include "engine/render/gl/mesh_pass.h"
 
-#include <fmt/core.h>
-
 #include <glm/gtc/type_ptr.hpp>
 #include <tuple>
 
+#include "engine/base/text.h"
 #include "engine/render/gl/mesh_shaders.h"
 
 namespace engine::gl {
@@ -112,7 +111,7 @@ const MeshPass::Shader& MeshPass::shader_with(unsigned features) {
   if (const auto known = shaders_.find(features); known != shaders_.end()) return known->second;
   std::string preamble;
   for (unsigned i = 0; i < std::size(feature_names); ++i) {
-    preamble += fmt::format("const bool {} = {};\n", feature_names[i], bool(features >> i & 1));
+    preamble += formatted("const bool {} = {};\n", feature_names[i], bool(features >> i & 1));
   }
   return shaders_.try_emplace(features, mesh_vertex_source, mesh_fragment_source, preamble).first->second;
 }

@@ -1,0 +1,99 @@
+// What the tests of both shells share. They follow the game by the status lines of its debug log, and wait for
+// conditions, never for a time, so a busy machine only makes them slower.
+
+import assert from "node:assert/strict";
+import { setTimeout as sleep } from "node:timers/promises";
+
+const PATIENCE_MS = Number(process.env.ODDJOBS_PATIENCE_MS ?? 90000);
+
+/** The controls that lead from the launch to the road, whichever of them are met. */
+const WAY_TO_THE_ROAD = ["Start"];
+
+/** Polls until `look` returns something truthy, and returns that. */
+export async function eventually(describe, look) {
+  for (const deadline = Date.now() + PATIENCE_MS; Date.now() < deadline; await sleep(20)) {
+    const found = await look();
+    if (found) return found;
+  }
+  assert.fail(`Gave up waiting for ${typeof describe === "function" ? describe() : describe}`);
+}
+
+export class GameLog {
+  statuses = [];
+  warnings = [];
+
+  add(line) {
+    if (line.startsWith("status ")) this.statuses.push(JSON.parse(line.slice("status ".length)));
+  }
+
+  get latest() {
+    return this.statuses.at(-1);
+  }
+
+  /** The first status, from the latest on, for which `holds` does. */
+  until(what, holds) {
+    const first = Math.max(this.statuses.length - 1, 0);
+    return eventually(
+      () => `${what}; last status: ${JSON.stringify(this.latest)}; warnings: ${this.warnings}`,
+      () => this.statuses.slice(first).find(holds),
+    );
+  }
+}
+
+/** A `player` has a `log`, and can `press` a point and `lift` the finger again. */
+export async function tap(player, name) {
+  const { controls } = await player.log.until(`${name} to show`, (status) => status.controls[name]);
+  await player.press(controls[name]);
+  await player.log.until(`${name} to be held`, (status) => status.controls[name]?.held !== false);
+  await player.lift();
+  await player.log.until(`${name} to be let go`, (status) => !status.controls[name]?.held);
+}
+
+export async function getToDriving(player) {
+  const nextStep = (status) => WAY_TO_THE_ROAD.find((name) => status.controls[name]);
+  for (;;) {
+    const status = await player.log.until("a way on", (s) => nextStep(s) || (s.vehicle && s.controls.Throttle));
+    if (!nextStep(status)) return status;
+    await tap(player, nextStep(status));
+  }
+}
+
+export const untilMoving = (log) => log.until("the vehicle to gather speed", (status) => status.vehicle.speed > 10);
+
+/** Positive degrees are to the right. */
+export function untilTurned(log, degrees) {
+  const from = log.latest.vehicle.heading;
+  const turned = (status) => ((status.vehicle.heading - from + 540) % 360) - 180;
+  return log
+    .until("a turn", (status) => Math.abs(turned(status)) > Math.abs(degrees))
+    .then((status) => assert.equal(Math.sign(turned(status)), Math.sign(degrees), "It turned the wrong way."));
+}
+
+export function untilCoinTaken(log) {
+  const before = log.latest.coins;
+  return log.until("a coin", (status) => status.coins > before);
+}
+
+/** Sends the game away and fetches it back; it must not run meanwhile. */
+export async function assertStandsStill(log, leave, comeBack) {
+  await leave();
+  const stopped = await log.until("a standstill", (status) => !status.running);
+  await sleep(400);
+  assert.equal(log.latest, stopped);
+  await comeBack();
+  await log.until("the game to go on", (status) => status.running && status.frame > stopped.frame + 6);
+}
+
+/** `takePixels` gives four bytes for each pixel. A drawn world has far more colours than a blank. */
+export function untilPicture(takePixels, leastColours = 300) {
+  let colours = new Set();
+  return eventually(
+    () => `a picture; it has ${colours.size} colours`,
+    async () => {
+      const bytes = await takePixels();
+      colours = new Set();
+      for (let i = 0; i < bytes.length; i += 4) colours.add((bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2]);
+      return colours.size >= leastColours;
+    },
+  );
+}
