@@ -72,6 +72,12 @@ void MeshKit::plate(Vec3 centre, Vec2 size, Paint paint) {
   face({centre + x - y, centre + x + y, centre - x + y, centre - x - y}, paint);
 }
 
+void MeshKit::picture(Rect area, Rect uv, Paint paint) {
+  plate({-area.centre().x, area.centre().y, 0}, {area.width, area.height}, paint);
+  auto corner = mesh_.vertices.end() - 4;
+  for (const Vec2 point : {uv.min(), Vec2{uv.x, uv.max().y}, uv.max(), Vec2{uv.max().x, uv.y}}) corner++->uv = point;
+}
+
 void MeshKit::box(Vec3 centre, Vec3 size, Paint paint, float bevel) {
   const Vec3 outer = size / 2.f;
   const Vec3 inner = outer - std::min({bevel, outer.x, outer.y, outer.z});

@@ -54,6 +54,8 @@ class MeshKit {
   void tile(Vec3 centre, Vec2 size, Paint paint);
   /// An upright rectangle that faces +Z.
   void plate(Vec3 centre, Vec2 size, Paint paint);
+  /// An upright rectangle that faces +Z and shows a part of a texture. `area` is as it is seen: its x runs along -X.
+  void picture(Rect area, Rect uv, Paint paint);
   /// 12 triangles, or 44 with its edges bevelled.
   void box(Vec3 centre, Vec3 size, Paint paint, float bevel = 0);
   /// A box that stands on `foot`, without an underside.
@@ -72,6 +74,8 @@ class MeshKit {
   void begin_part() { mesh_.part_starts.push_back(uint32_t(mesh_.indices.size())); }
   /// Darkens the walls built so far towards their feet, fading out `height` above `ground`.
   void darken_near_ground(float ground, float height, float strength = 0.25f);
+  /// What has been built so far, without its bounds.
+  const Mesh& unfinished() const { return mesh_; }
   size_t triangles() const { return mesh_.indices.size() / 3; }
   /// Hands the mesh over and leaves the kit empty.
   MeshPtr finish();

@@ -7,9 +7,10 @@ namespace engine {
 
 enum class Shading {
   lit,
-  unlit,     ///< Its own colour, whatever the light: markers and guides.
-  additive,  ///< Adds light to what is behind it; where its vertices glow, only at night.
-  water,     ///< Lit, with moving ripples.
+  unlit,      ///< Its own colour, whatever the light: markers and guides.
+  additive,   ///< Adds light to what is behind it; where its vertices glow, only at night.
+  water,      ///< Lit, with moving ripples.
+  lettering,  ///< Lit, and cut out by its texture, which is a glyph atlas.
 };
 
 /// How a mesh part looks beyond its vertex colours. A plain value: changing one renderer's changes no other's.

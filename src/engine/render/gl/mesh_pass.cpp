@@ -13,10 +13,13 @@ constexpr size_t most_batched_vertices = 1500;
 /// Shares of half the picture's height below which a mesh is not worth drawing, or worth a shadow.
 constexpr float least_size_seen = 0.003f, least_size_casting = 0.01f;
 
-enum Feature : unsigned { lit, shadows, lamps, wet, water, textured, blended, additive };
-constexpr const char* feature_names[] = {"LIT", "SHADOWS", "LAMPS", "WET", "WATER", "TEXTURED", "BLENDED", "ADDITIVE"};
+enum Feature : unsigned { lit, shadows, lamps, wet, water, textured, blended, additive, lettering };
+constexpr const char* feature_names[] = {"LIT",      "SHADOWS", "LAMPS",    "WET",      "WATER",
+                                         "TEXTURED", "BLENDED", "ADDITIVE", "LETTERING"};
 
-bool is_blended(const Material& material) { return material.translucent || material.shading == Shading::additive; }
+bool is_blended(const Material& material) {
+  return material.translucent || material.shading == Shading::additive || material.shading == Shading::lettering;
+}
 
 /// Materials with the same key can share a draw call.
 auto batch_key(const Material& material) {
@@ -118,15 +121,15 @@ const MeshPass::Shader& MeshPass::shader_with(unsigned features) {
 
 const MeshPass::Shader& MeshPass::use_material(const Material& material, const View& view) {
   const bool is_water = material.shading == Shading::water, adds = material.shading == Shading::additive;
-  const bool is_lit = material.shading == Shading::lit || is_water;
-  const Shader& shader =
-      shader_with(is_lit << lit | (is_lit && view.has_shadows()) << shadows | (is_lit && view.is_night()) << lamps |
-                  (is_lit && view.sky.wetness > 0) << wet | is_water << water | bool(material.texture) << textured |
-                  is_blended(material) << blended | adds << additive);
+  const bool is_lit = material.shading != Shading::unlit && !adds, is_text = material.shading == Shading::lettering;
+  const Shader& shader = shader_with(is_lit << lit | (is_lit && view.has_shadows()) << shadows |
+                                     (is_lit && view.is_night()) << lamps | (is_lit && view.sky.wetness > 0) << wet |
+                                     is_water << water | (material.texture && !is_text) << textured |
+                                     is_text << lettering | is_blended(material) << blended | adds << additive);
   shader.program.use();
   glUniform2fv(shader.texture_offset, 1, glm::value_ptr(material.texture_offset));
-  uploads_.bind(Unit::picture, material.texture);
-  set_blending(adds ? Blending::adding : material.translucent ? Blending::by_opacity : Blending::none);
+  uploads_.bind(is_text ? Unit::glyph_atlas : Unit::picture, material.texture);
+  set_blending(adds ? Blending::adding : is_blended(material) ? Blending::by_opacity : Blending::none);
   return shader;
 }
 

@@ -57,7 +57,7 @@ void main() {
 )";
 
 inline constexpr const char* mesh_fragment_source = R"(
-uniform mediump sampler2D picture, lamp_map, noise;
+uniform mediump sampler2D picture, glyph_atlas, lamp_map, noise;
 uniform highp sampler2DShadow shadow_map;
 in vec4 shaded, sunned;
 in vec3 shadow_point, lamp_point, lamp_answer, ground_point;
@@ -79,6 +79,11 @@ void main() {
   }
   pixel = vec4(to_display(light), shaded.a);
   if (TEXTURED) pixel *= texture(picture, picture_point);
+  if (LETTERING) {
+    // The edge fades over a pixel: the atlas's distance changes by about 85 across its whole width.
+    float blur = min(85.0 * 0.6 * length(fwidth(picture_point)), 0.8);
+    pixel.a *= clamp((texture(glyph_atlas, picture_point).a - 0.46) / blur + 0.5, 0.0, 1.0);
+  }
   if (WATER) {
     float swell = texture(noise, ground_point.xy * vec2(0.035, 0.06) + seconds * vec2(0.012, 0.007)).r +
                   texture(noise, ground_point.yx * vec2(0.07, 0.045) - seconds * vec2(0.016, 0.004)).r;

@@ -1,0 +1,165 @@
+#include "content/worlds/scenery.h"
+
+#include "content/art/palette.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/font.h"
+
+namespace content {
+namespace {
+
+constexpr float chunk_size = 50, ground_chunk_size = 150;
+/// In metres from the camera to the nearest edge of a chunk.
+constexpr float close_distance = 75, trim_distance = 55, letter_distance = 90;
+
+std::pair<int, int> square_of(Vec3 point, float size) {
+  return {int(std::floor(point.x / size)), int(std::floor(point.z / size))};
+}
+
+Rect spanning(Vec2 low, Vec2 high) { return {low.x, low.y, high.x - low.x, high.y - low.y}; }
+
+/// Both get the same bounds, so that one appears exactly as the other goes.
+std::pair<MeshPtr, MeshPtr> close_and_distant(Model& model) {
+  model.close.append(model.body.unfinished());
+  model.distant.append(model.body.unfinished());
+  const MeshPtr close = model.close.finish();
+  auto distant = std::make_shared<Mesh>(model.distant.unfinished());
+  distant->bounds = close->bounds;
+  return {close, distant};
+}
+
+}  // namespace
+
+void Scenery::add_to(Object& root) const {
+  for (const Chunk& chunk : chunks) {
+    Object& object = root.add_child("Scenery");
+    object.add<MeshRenderer>(chunk.close).draw_distance = close_distance;
+    object.add<MeshRenderer>(chunk.distant).stand_in_beyond = close_distance;
+    auto& trim = object.add<MeshRenderer>(chunk.trim);
+    trim.draw_distance = trim_distance;
+    trim.casts_shadow = false;
+    const Material lettering{.texture = font::atlas(), .shading = Shading::lettering};
+    object.add<MeshRenderer>(chunk.letters, lettering).draw_distance = letter_distance;
+    if (!chunk.solids.empty()) object.add<BoxSetCollider>(chunk.solids);
+  }
+  Object& land = root.add_child("Land");
+  for (const MeshPtr& mesh : ground) land.add<MeshRenderer>(mesh).casts_shadow = false;
+  land.add<MeshRenderer>(water, Material{.shading = Shading::water}).casts_shadow = false;
+
+  Object& lights = root.add_child("Lamps");
+  for (const Model::Lamp& lamp : lamps) {
+    auto& light = lights.add_child("", lamp.position).add<Light>(Light::Kind::lamp, lamp.color);
+    light.range = lamp.range;
+    light.halo = lamp.halo;
+    light.night_only = true;
+  }
+}
+
+void SceneryBuilder::place(const Model& model, const Pose& pose, float scale) {
+  chunk_at(pose.position).add(model, pose.position, pose.heading, scale);
+}
+
+void SceneryBuilder::erect(const Model& model, Vec2 front, float heading) {
+  place(model, front, heading);
+  const Pose pose{on_land(front), heading};
+  for (const auto& box : model.solids) {
+    const Vec3 size = glm::abs(box.rotation * box.size);
+    claim(footprint(pose.moved(box.centre + z_axis * size.z / 2.f), on_map(size)));
+  }
+}
+
+void SceneryBuilder::run(Vec2 from, Vec2 to, const std::function<Model(float)>& make) {
+  const float pieces = std::ceil(glm::distance(from, to) / 20);
+  const Model piece = make(glm::distance(from, to) / pieces);
+  for (float i = 0.5f; i < pieces; ++i) {
+    place(piece, glm::mix(from, to, i / pieces), heading_of({to.x - from.x, 0, to.y - from.y}) - 90);
+  }
+}
+
+bool SceneryBuilder::is_free(Rect land) const {
+  constexpr float leeway = 0.1f;
+  land = grown(land, -leeway);
+  if (std::any_of(claims_.begin(), claims_.end(), [&](const Rect& claim) { return claim.overlaps(land); }))
+    return false;
+  const Vec2 half{land.width / 2, land.height / 2};
+  return std::none_of(roads.roads().begin(), roads.roads().end(), [&](const RoadGraph::Road& road) {
+    const Vec2 from = on_map(roads.junctions()[size_t(road.from)]), to = on_map(roads.junctions()[size_t(road.to)]);
+    const float reach = road.width / 2 + (road.kind == RoadGraph::Kind::street ? pavement_width : 0);
+    if (!grown(spanning(glm::min(from, to), glm::max(from, to)), reach).overlaps(land)) return false;
+    const Vec2 across = glm::normalize(Vec2{to.y - from.y, from.x - to.x});
+    return std::abs(glm::dot(land.centre() - from, across)) < reach + glm::dot(half, glm::abs(across));
+  });
+}
+
+void SceneryBuilder::plant(Rect area, float spacing, std::span<const TreeKind> kinds, float scale) {
+  static const Model blooms[] = {flowers(palette::white), flowers(palette::yellow), flowers(palette::pink)};
+  for (float x = area.x; x < area.max().x; x += spacing) {
+    for (float z = area.y; z < area.max().y; z += spacing) {
+      const auto spot = [&] {
+        return Vec2{x, z} + Vec2{random.between(0.1f, 0.9f), random.between(0.1f, 0.9f)} * spacing;
+      };
+      if (const Vec2 point = spot(); is_free(point, 2)) {
+        const Model& chosen = tree(random.pick(kinds));
+        const float size = scale * random.between(0.85f, 1.35f);
+        place(chosen, point, random.between(0, 360), size);
+      }
+      if (const Vec2 point = spot(); is_free(point, 1)) {
+        const Model& chosen = random.one_in(2) ? bush() : random.pick(blooms);
+        place(chosen, point, random.between(0, 360), scale);
+      }
+    }
+  }
+}
+
+Model& SceneryBuilder::chunk_at(Vec3 point) { return chunks_[square_of(point, chunk_size)]; }
+
+MeshKit& SceneryBuilder::ground_at(Vec3 point) { return ground_[square_of(point, ground_chunk_size)]; }
+
+void SceneryBuilder::pave(Rect area, float y, Color color, float slab) {
+  const Vec2 size{area.width, area.height};
+  const Vec3 middle{area.centre().x, y, area.centre().y};
+  ground_at(middle).tile(middle, size, color);
+  if (slab <= 0) return;
+  const glm::ivec2 count = glm::round(size / slab);
+  const Vec2 step = size / Vec2{count};
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = row % 2; column < count.x; column += 2) {
+      const Vec2 centre = area.min() + (Vec2{column, row} + 0.5f) * step;
+      const Vec3 at{centre.x, y + 0.006f, centre.y};
+      chunk_at(at).trim.tile(at, step, color.shaded(random.between(0.93f, 0.97f)));
+    }
+  }
+}
+
+void SceneryBuilder::lay_land(Rect area, float facet, const std::function<Color(Vec3)>& color_at) {
+  for (float x = area.x; x < area.max().x; x += facet) {
+    for (float z = area.y; z < area.max().y; z += facet) {
+      const Vec3 low = on_land({x, z}), high = on_land({x + facet, z + facet});
+      const Vec3 left = on_land({x, z + facet}), right = on_land({x + facet, z});
+      MeshKit& kit = ground_at(low);
+      kit.face({low, left, high}, color_at((low + left + high) / 3.f));
+      kit.face({low, high, right}, color_at((low + high + right) / 3.f));
+    }
+  }
+}
+
+Scenery SceneryBuilder::finish() {
+  Scenery scenery;
+  for (auto& [square, model] : chunks_) {
+    const auto [close, distant] = close_and_distant(model);
+    scenery.chunks.push_back({close, distant, model.trim.finish(), model.letters.finish(), std::move(model.solids)});
+    scenery.lamps.insert(scenery.lamps.end(), model.lamps.begin(), model.lamps.end());
+    model = {};
+  }
+  for (auto& [square, kit] : ground_) scenery.ground.push_back(kit.finish());
+  scenery.water = water.finish();
+  return scenery;
+}
+
+Rect footprint(const Pose& front, Vec2 size) {
+  const Vec2 centre = on_map(front.point(-z_axis * size.y / 2.f)), along = glm::abs(on_map(front.forward()));
+  const Vec2 half = (along * size.y + Vec2{along.y, along.x} * size.x) / 2.f;
+  return spanning(centre - half, centre + half);
+}
+
+}  // namespace content

@@ -1,0 +1,230 @@
+#include "content/art/amusements.h"
+#include "content/art/landmarks.h"
+#include "content/art/street_furniture.h"
+#include "content/worlds/plots.h"
+#include "content/worlds/town/town_sites.h"
+
+namespace content::town {
+namespace {
+
+using namespace palette;
+
+constexpr float verge = street_width / 2 + pavement_width;
+constexpr float square_level = 0;
+constexpr Color festive[] = {red, teal, orange, blue, green, purple, pink};
+
+/// The land between the pavements of the block whose south-west junction is given.
+constexpr Rect block(float x, float z) { return grown({x, z, 100, 90}, -verge); }
+
+void erect(SceneryBuilder& builder, const Model& model, const Pose& site) {
+  builder.erect(model, on_map(site.position), site.heading);
+}
+
+void lay_square(SceneryBuilder& builder, Rect square, Color color) {
+  builder.pave(square, square_level, color, 3);
+  builder.claim(square);
+}
+
+/// A paved way from the pavement to a door, with lawn, flowers and lanterns on both sides.
+void lay_approach(SceneryBuilder& builder, const Pose& door, Vec2 grounds) {
+  const Pose gate = door.moved(z_axis * grounds.y);
+  lay_square(builder, footprint(gate, {8, grounds.y}), pavement);
+  for (const float side : {-1.f, 1.f}) {
+    builder.place(lantern(), gate.moved({side * 4.6f, 0, -3}));
+    builder.place(flower_bed(6, builder.random), gate.moved({side * 9, 0, -3}));
+    for (float x = 15; x < grounds.x / 2; x += 7) {
+      builder.place(tree(TreeKind::blossom), gate.moved({side * x, 0, -4}, x * 50), 0.9f);
+      builder.place(bush(), door.moved({side * (x - 4), 0, 1.5f}, x * 50));
+    }
+  }
+  builder.claim(footprint(gate, grounds));
+}
+
+void build_town_square(SceneryBuilder& builder) {
+  lay_square(builder, {town_square.x - 3, town_square.y, town_square.width + 3, town_square.height},
+             blend(sand, pavement, 0.4f));
+  builder.ground_at(site::fountain.position)
+      .lathe(flat(site::fountain.position) + y_axis * 0.025f, {{9, 0}, {0, 0}}, blend(brick, sand, 0.55f), 20);
+  builder.place(fountain(), site::fountain);
+  for (float heading = 45; heading < 360; heading += 90) {
+    const Pose spoke{flat(site::fountain.position), heading};
+    builder.place(bench(), spoke.moved(-z_axis * 8.f));
+    builder.place(lantern(), spoke.moved(-z_axis * 11.f));
+    builder.place(tree(TreeKind::blossom), spoke.moved(-z_axis * 20.f));
+    builder.place(flower_bed(4, builder.random), spoke.moved(-z_axis * 18.f));
+  }
+  for (const float x : {-41.f, -36.f, -31.f, -26.f})
+    builder.place(parasol_table(builder.random.pick(festive)), {{x, square_level, 45}});
+}
+
+void build_market(SceneryBuilder& builder) {
+  constexpr Color goods[] = {red, orange, yellow, purple};
+  lay_square(builder, market_square, blend(peach, pavement, 0.55f));
+  for (float x = 22; x < market_square.max().x - 4; x += 12.5f) {
+    for (const float z : {-62.f, -53.f, -37.f, -28.f}) {
+      const Color canopy = builder.random.pick(festive);
+      builder.place(market_stall(canopy, builder.random.pick(goods)), {{x, square_level, z}, east});
+    }
+  }
+  for (const float z : {-65.f, -25.f}) {
+    builder.place(tree(TreeKind::round), {{13, square_level, z}});
+    builder.place(crates(), {{65, square_level, z}, east}, 0.7f);
+  }
+  Model gate;
+  for (const float x : {-4.5f, 4.5f}) gate.solid_block(x_axis * x, {0.5f, 6.4f, 0.5f}, dark_leaf);
+  gate.signboard(U"MARKET", {0, 5.6f, 0.25f}, {9.8f, 1.6f}, dark_leaf, cream);
+  builder.place(gate, {{17, square_level, -45}, west});
+}
+
+void build_stadium(SceneryBuilder& builder) {
+  constexpr Vec2 centre{148, -132};
+  builder.place(football_pitch({32, 54}), centre, east);
+  builder.erect(grandstand(54, red), centre + Vec2{0, 19}, south);
+  builder.erect(grandstand(42, red), centre + Vec2{-4, -19}, north);
+  for (const Vec2 corner : {Vec2{-31, -19}, Vec2{31, -19}, Vec2{-31, 19}, Vec2{31, 19}}) {
+    builder.place(floodlight(), centre + corner, heading_of({-corner.x, 0, -corner.y}));
+  }
+  for (const float x : {-32.f, 32.f}) {
+    builder.run(centre + Vec2{x, -18}, centre + Vec2{x, 18}, [](float length) { return railing(length, white); });
+  }
+  builder.claim({centre.x - 33, centre.y - 22, 66, 44});
+  lay_square(builder, {116, -104, 64, 5.5f}, pavement.shaded(0.94f));
+}
+
+void build_school(SceneryBuilder& builder) {
+  constexpr Pose door = site::at(-50, 110, south);
+  erect(builder, school_building(builder.random), door);
+  lay_approach(builder, door, {56, 11.5f});
+  builder.place(football_pitch({18, 34}), {-60, 137}, east);
+  builder.pave({-38, 128, 20, 18}, asphalt_level, blend(brick, peach, 0.5f));
+  builder.place(slide(), {-32, 134}, east);
+  builder.place(slide(), {-23, 142}, south);
+  builder.claim({-79, 110, 62, 38});
+}
+
+}  // namespace
+
+void build_yards(SceneryBuilder& builder) {
+  Random& random = builder.random;
+  for (const Rect yard : {depot_yard, works_car_park, museum_car_park, station_forecourt, elm_forecourt})
+    lay_yard(builder, yard);
+
+  builder.erect(workshop({44, 16}, {U"BUS DEPOT", teal}, brick, random), {-72.3f, -142}, east);
+  builder.erect(workshop({18, 10}, {U"BUS WASH", blue}, powder, random), {-21.7f, -157}, west);
+  builder.erect(shop({13, 10}, {U"TICKETS", teal}, true, random), {-21.7f, -112}, west);
+  paint_bays(builder, {{-36, -146}, {-36, -120}}, {4.3f, 13});
+  builder.place(signpost(U"BUS DEPOT", {4, 1.1f}, teal.shaded(0.7f)), {-74, -100.5f});
+
+  paint_bays(builder, {{22, -126}, {78, -126}}, {3.1f, 5.6f});
+  paint_bays(builder, {{78, -144}, {22, -144}}, {3.1f, 5.6f});
+  builder.erect(workshop({28, 15}, {U"TIMBER YARD", orange}, blend(wood, sand, 0.5f), random), {25, -102}, north);
+  builder.erect(workshop({32, 15}, {U"MOTOR WORKS", red}, powder, random), {61, -102}, north);
+  builder.erect(workshop({36, 15}, {U"TOY FACTORY", purple}, brick, random), {30, -168}, south);
+  builder.erect(workshop({30, 15}, {U"BOAT BUILDER", blue}, mint, random), {70, -168}, south);
+  for (const Rect apron : {Rect{8.5f, -120, 83, 21.5f}, Rect{8.5f, -171.5f, 83, 21.5f}}) {
+    builder.pave(apron, asphalt_level, blend(pavement, asphalt, 0.3f));
+    builder.claim(apron);
+  }
+  for (const Vec2 point : {Vec2{42, -110}, Vec2{81, -114}, Vec2{51.5f, -160}, Vec2{88, -158}})
+    builder.place(crates(), point, east);
+  Model chimney;
+  chimney.body.lathe(Vec3{0}, {{1.9f, 0}, {1.2f, 22}, {1.5f, 22}, {1.5f, 23}, {0, 23}}, brick);
+  chimney.obstruct(Vec3{0}, {3.2f, 22, 3.2f});
+  erect(builder, chimney, site::works_chimney);
+
+  paint_bays(builder, {{112, 33.5f}, {162, 33.5f}}, {3.1f, 5.6f});
+  paint_bays(builder, {{146, 14.5f}, {112, 14.5f}}, {3.1f, 5.6f});
+  for (const Vec2 point : {Vec2{107.9f, 33}, Vec2{7.9f, -142}, Vec2{92.1f, -128}}) {
+    builder.place(signpost(sign_icon::parking, Vec2{1.1f}, blue), point);
+  }
+
+  builder.erect(shop({14, 9}, {U"FUEL & SNACKS", red}, false, random), {144.5f, -68}, west);
+  builder.erect(shop({12, 9}, {U"GARAGE", red}, false, random), {-141.5f, 112}, east);
+}
+
+void build_landmarks(SceneryBuilder& builder) {
+  Random& random = builder.random;
+  erect(builder, town_hall_building(random), site::town_hall);
+  build_town_square(builder);
+  build_market(builder);
+  build_stadium(builder);
+  build_school(builder);
+
+  erect(builder, cinema_building(random), site::cinema);
+  lay_square(builder, footprint(site::cinema.moved(z_axis * 3.f), {22, 3}), blend(red, pavement, 0.5f));
+  erect(builder, church_building(random), site::church);
+  lay_approach(builder, site::church, {46, 11.5f});
+  erect(builder, hospital_building(random), site::hospital);
+  lay_approach(builder, site::hospital, {64, 11.5f});
+
+  constexpr Pose library_door = site::at(-50, -17, north), museum_door = site::at(118, 60, west);
+  erect(builder, hall_with_columns(U"LIBRARY", brick, false, random), library_door);
+  lay_approach(builder, library_door, {32, 8.5f});
+  erect(builder, hall_with_columns(U"MUSEUM", sand, true, random), museum_door);
+  lay_approach(builder, museum_door, {40, 9.5f});
+  builder.erect(shop({16, 11}, {U"POST OFFICE", red}, false, random), {-89.5f, -45}, west);
+  lay_square(builder, {-91.5f, -53, 2, 16}, pavement.shaded(0.94f));
+
+  erect(builder, block_of_flats(site::tallest_flats_floors, orange, random), site::tallest_flats);
+  builder.erect(block_of_flats(8, teal, random), {187, 26}, east);
+  builder.erect(block_of_flats(7, blend(blue, powder, 0.4f), random), {152, 76}, north);
+  lay_square(builder, {187, 14, 4.5f, 62}, pavement.shaded(0.94f));
+  builder.erect(block_of_flats(5, blend(pink, peach, 0.5f), random), {56, 52}, south);
+  builder.erect(block_of_flats(4, mint, random), {-48, -46}, north);
+}
+
+void build_shops(SceneryBuilder& builder) {
+  ShopRows shops(builder);
+  const auto [market_north, market_south, market_east, market_west] = frontages_of(block(0, -90));
+  shops.line(market_north, true);
+  shops.line(market_south, true);
+  shops.line(market_east);
+  shops.line({{market_square.max().x, market_square.y}, market_square.max()});
+  shops.line({{town_square.x - 3, town_square.max().y}, town_square.max()});
+  for (const Rect land : {block(0, 0), block(-100, 0), block(-100, -90)}) shops.line(land);
+  shops.line(frontages_of(block(100, -90)).front());
+}
+
+void build_homes(SceneryBuilder& builder) {
+  for (const Rect land :
+       {block(-200, 90), block(-100, 90), block(0, 90), block(100, 90), block(100, -90), block(-200, -180)}) {
+    line_with_homes(builder, land);
+  }
+  constexpr float x = 200 + verge, z = 180 + verge;
+  for (const Frontage& outside :
+       {Frontage{{-160, z}, {-18, z}}, Frontage{{18, z}, {160, z}}, Frontage{{x, 140}, {x, -140}},
+        Frontage{{-x, 50}, {-x, 140}}, Frontage{{-x, -140}, {-x, -60}}}) {
+    const bool runs_east = outside.from.y == outside.to.y;
+    line_with_homes(builder, runs_east ? outside : Frontage{outside.to, outside.from});
+  }
+  constexpr TreeKind garden_trees[] = {TreeKind::round, TreeKind::round, TreeKind::poplar, TreeKind::autumn,
+                                       TreeKind::blossom};
+  builder.plant({-200, -180, 400, 360}, 9, garden_trees);
+}
+
+std::vector<Pose> traffic_light_poses() {
+  std::vector<Pose> poses;
+  for (const Vec3 junction : {Vec3{0, 0, -90}, Vec3{0}, Vec3{0, 0, 90}, Vec3{100, 0, 0}}) {
+    for (const float heading : {north, east, south, west}) {
+      poses.push_back(Pose{junction, heading}.moved({verge - 0.5f, pavement_level, -13.5f}, 180));
+    }
+  }
+  return poses;
+}
+
+void build_street_signs(SceneryBuilder& builder) {
+  constexpr std::pair<float, std::u32string_view> avenues[] = {
+      {-100, U"ELM STREET"}, {0, U"MARKET STREET"}, {100, U"MUSEUM ROAD"}};
+  constexpr std::pair<float, std::u32string_view> streets[] = {
+      {-90, U"ROSE LANE"}, {0, U"HIGH STREET"}, {90, U"CHURCH ROAD"}};
+  for (const auto& [x, avenue] : avenues) {
+    for (const auto& [z, street] : streets) {
+      const Pose corner{{x + verge + 0.2f, 0, z + verge + 0.2f}};
+      builder.place(signpost(street, {2.6f, 0.5f}, dark_leaf, 3), corner);
+      builder.place(signpost(avenue, {2.6f, 0.5f}, dark_leaf, 3.6f), corner.moved(Vec3{0}, 90));
+    }
+  }
+  for (const Pose& pose : traffic_light_poses()) builder.place(traffic_light(), pose);
+}
+
+}  // namespace content::town
