@@ -48,6 +48,21 @@ TEST_F(FollowersTest, ALoopGoesRoundWithoutAJumpAndATimedPauseEnds) {
   EXPECT_FLOAT_EQ(follower.current_speed(), 6);
 }
 
+TEST_F(FollowersTest, AnAgentFollowsAMovingDestinationOverTheRoadsAndKeepsItsDistance) {
+  RoadGraph roads;
+  roads.add_way({{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 0, 0}, {0, 0, 0}}, 10);
+  Object& car = spawn("Follower", {2.5f, 0, 10});
+  auto& agent = car.add<NavigationAgent>(roads);
+  Vec3 truck{10, 0, 97.5f};
+  for (int frame = 0; frame < 900; ++frame) {
+    truck.x = std::min(80.f, truck.x + 0.15f);
+    agent.set_destination(truck);
+    run_frames(1);
+    ASSERT_LT(roads.nearest(car.position()).distance, 5);
+  }
+  EXPECT_TRUE(is_near(car.position(), {70, 0, 97.5f}, 0.5f));
+}
+
 TEST_F(FollowersTest, TheCameraStaysOutOfWallsButIgnoresPosts) {
   FollowCamera& camera = spawn("Camera").add<FollowCamera>();
   camera.target = spawn("Car");

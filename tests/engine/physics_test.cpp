@@ -98,6 +98,35 @@ TEST_F(PhysicsTest, AMovingTriggerMeetsTheBoxesOfASetAndNotTheGapsBetweenThem) {
   EXPECT_EQ(witness.log, (Log{"enter fence", "exit fence", "enter fence"}));
 }
 
+TEST_F(PhysicsTest, TriggersGoByShapesAndNotByTheirBounds) {
+  struct Case {
+    std::function<void(Object&)> give_shape;
+    float reach;  ///< Towards the trigger.
+  };
+  const Case cases[] = {
+      {[](Object& object) { object.add<BoxCollider>(Vec3{1}); }, std::sqrt(0.5f)},
+      {[](Object& object) { object.add<SphereCollider>(0.5f); }, 0.5f},
+      {[](Object& object) { object.add<CapsuleCollider>(0.3f, 2.f); }, 0.3f},
+  };
+  Object &diamond = zone("diamond", Vec3{0}), &globe = spawn("globe", {50, 0, 0});
+  diamond.set_local_euler({0, 45, 0});
+  add_trigger<SphereCollider>(globe, 2.f);
+  for (const Object* trigger : {&diamond, &globe}) {
+    for (const Case& shape : cases) {
+      Object& visitor = spawn("visitor");
+      shape.give_shape(visitor);
+      floating(visitor).set_kinematic(true);
+      const Witness& witness = visitor.add<Witness>();
+      for (const float gap : {0.05f, -0.05f}) {
+        visitor.set_position(trigger->position() + direction_of(45) * (2 + shape.reach + gap));
+        run_frames(1);
+        EXPECT_EQ(witness.log.size(), gap < 0 ? 1u : 0u) << trigger->name() << ' ' << shape.reach;
+      }
+      visitor.destroy();
+    }
+  }
+}
+
 TEST_F(PhysicsTest, FreezingKeepsAContactAndVanishingEndsItWithoutAnExit) {
   Object &stop = zone("stop", Vec3{0}), &bus = solid("bus", Vec3{0});
   Rigidbody& body = floating(bus);

@@ -36,8 +36,8 @@ void add_hair(MeshKit& kit, const PersonLook& look) {
       return kit.lathe({0, 0.31f, -0.01f}, {{0, 0}, {0.36f, -0.01f}, {0.22f, 0.04f}, {0.18f, 0.17f}, {0, 0.18f}},
                        palette::sand, 8, smooth);
     case Hair::peaked_cap:
-      kit.lathe({0, 0.3f, 0}, {{0.235f, 0}, {0.235f, 0.055f}}, palette::yellow, 8, smooth);
-      kit.lathe({0, 0.355f, 0}, {{0.235f, 0}, {0.275f, 0.09f}, {0, 0.125f}}, look.top, 8, smooth);
+      kit.lathe({0, 0.3f, -0.015f}, {{0.255f, 0}, {0.255f, 0.055f}}, palette::yellow, 8, smooth);
+      kit.lathe({0, 0.355f, -0.015f}, {{0.255f, 0}, {0.29f, 0.09f}, {0, 0.125f}}, look.top, 8, smooth);
       return kit.box({0, 0.3f, 0.24f}, {0.28f, 0.025f, 0.16f}, glossy(palette::charcoal));
   }
 }
@@ -54,11 +54,11 @@ void add_head(MeshKit& kit, const PersonLook& look) {
 }
 
 void add_chest_details(MeshKit& kit, const PersonLook& look) {
-  constexpr float chest = 0.15f;
+  constexpr float chest = 0.153f;
   if (look.clothes != Clothes::jacket && look.clothes != Clothes::uniform) return;
-  kit.face({{0, 0.98f, chest}, {0.085f, 1.27f, chest}, {-0.085f, 1.27f, chest}}, palette::white);
+  kit.face({{0, 0.98f, chest}, {0.085f, 1.255f, chest}, {-0.085f, 1.255f, chest}}, palette::white);
   if (look.clothes != Clothes::uniform) return;
-  kit.plate({0, 1.14f, chest + 0.004f}, {0.045f, 0.24f}, palette::red);
+  kit.plate({0, 1.13f, chest + 0.004f}, {0.045f, 0.24f}, palette::red);
   kit.mirrored([&] { kit.tile({0.21f, 1.305f, 0}, {0.13f, 0.08f}, palette::yellow); });
 }
 

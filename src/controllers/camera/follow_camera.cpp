@@ -7,7 +7,7 @@ namespace controllers {
 namespace {
 
 /// Factors on the framing's distance and height, by mode.
-constexpr Vec2 mode_factors[] = {{1, 1}, {1.25f, 2.1f}, {0.72f, 0.82f}};
+constexpr Vec2 mode_factors[] = {{1, 1}, {1.25f, 1.9f}, {0.78f, 0.74f}};
 /// A target that moves further than this in a frame has been put somewhere else.
 constexpr float jump_distance = 4;
 constexpr float offset_rate = 4, speed_rate = 1.5f, back_out_rate = 2;
@@ -17,10 +17,8 @@ constexpr float post_width = 1.1f;
 }  // namespace
 
 Framing Framing::of_vehicle(Vec3 size) {
-  return {.distance = size.z / 2 + 3.2f + size.y * 1.55f,
-          .height = 0.9f + size.y * 1.75f,
-          .top = size.y,
-          .look_ahead = 3 + size.z / 2};
+  return {
+      .distance = size.z / 2 + 2.6f + size.y * 2, .height = size.y * 2.4f, .top = size.y, .look_ahead = 4 + size.z / 6};
 }
 
 void FollowCamera::on_late_update() {

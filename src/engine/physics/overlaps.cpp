@@ -1,5 +1,7 @@
 #include "engine/physics/overlaps.h"
 
+#include "engine/physics/shape_queries.h"
+
 namespace engine::physics {
 namespace {
 
@@ -20,13 +22,8 @@ bool within_reach(const Proxy& proxy, const Proxy& fixed) {
   return fixed.mobile || may_reach(*fixed.shape, fixed.pose(), proxy.surroundings);
 }
 
-bool holds_centre(const Proxy& outer, const Proxy& inner) {
-  return inner.shape->isConvex() && is_box_around(*outer.shape, outer.pose(), to_bullet(inner.bounds.centre()));
-}
-
-bool intersect(Proxy& a, Proxy& b, Simulation& simulation) {
-  if (!overlap(a.bounds, b.bounds) || !may_reach(*b.shape, b.pose(), a.bounds)) return false;
-  return holds_centre(a, b) || holds_centre(b, a) || simulation.intersect(a.stand_in, b.stand_in);
+bool intersect(const Proxy& a, const Proxy& b, Simulation& simulation) {
+  return overlap(a.bounds, b.bounds) && intersect(*b.shape, *a.shape, b.pose().inverseTimes(a.pose()), simulation);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/simulation.h"
@@ -31,17 +30,5 @@ class ShapeMaker {
 
   std::map<std::weak_ptr<const Mesh>, Derived, std::owner_less<>> meshes_;
 };
-
-struct ShapeHit {
-  float fraction;  ///< Of the way from the ray's start to its end.
-  btVector3 normal;
-};
-
-std::optional<ShapeHit> cast_ray(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
-                                 const btVector3& to);
-/// False only if nothing of the shape lies within the bounds. It looks into a set of boxes.
-bool may_reach(const btCollisionShape& shape, const btTransform& pose, const Bounds& bounds);
-/// Whether the shape is a box with the point inside.
-bool is_box_around(const btCollisionShape& shape, const btTransform& pose, const btVector3& point);
 
 }  // namespace engine::physics

@@ -52,9 +52,13 @@ void Simulation::wake_neighbours(const btRigidBody& body) {
   }
 }
 
-bool Simulation::intersect(btCollisionObject& a, btCollisionObject& b) {
+bool Simulation::intersect(const btCollisionShape& a, const btCollisionShape& b, const btTransform& b_in_a) {
+  btCollisionObject first, second;
+  first.setCollisionShape(const_cast<btCollisionShape*>(&a));
+  second.setCollisionShape(const_cast<btCollisionShape*>(&b));
+  second.setWorldTransform(b_in_a);
   AnyPenetration penetration;
-  world_.contactPairTest(&a, &b, penetration);
+  world_.contactPairTest(&first, &second, penetration);
   return penetration.found;
 }
 

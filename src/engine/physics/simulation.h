@@ -32,7 +32,7 @@ class Simulation {
   void wake_neighbours(const btRigidBody& body);
   void step(float seconds) { world_.stepSimulation(seconds, 0); }
 
-  bool intersect(btCollisionObject& a, btCollisionObject& b);
+  bool intersect(const btCollisionShape& a, const btCollisionShape& b, const btTransform& b_in_a);
   template <class Visit>
   void for_each_manifold(Visit visit) {
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) visit(*dispatcher_.getManifoldByIndexInternal(i));

@@ -1,5 +1,6 @@
 #include "engine/physics/world.h"
 
+#include "engine/physics/shape_queries.h"
 #include "engine/time/clock.h"
 
 namespace engine::physics {

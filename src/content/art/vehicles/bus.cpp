@@ -23,9 +23,12 @@ constexpr Livery liveries[VehicleChoice::liveries] = {
 
 // Heights
 constexpr float sill = 0.36f, step_height = 0.5f, deck = 1.2f, belt = 1.6f, lintel = 2.5f, eaves = 2.78f, roof = 3.02f;
+constexpr Vec2 stripe{1.36f, 1.5f};
+
 constexpr float corner_radius = 0.32f, door_width = 1.06f, pillar_width = 0.14f;
 constexpr int side_windows = 6;
-constexpr Paint cabin_window{window.color, 1, 0.45f};
+constexpr Paint cabin_window{rgb(0x3f7fae).with_alpha(0.5f), 1, 0.4f};
+constexpr Paint seat_cloth{rgb(0x8fd0f0), 0, 0.25f};
 constexpr Paint sign_letters = glowing(rgb(0xffb627));
 constexpr Paint lining{rgb(0xcfd3da), 0, 0.5f};
 
@@ -85,7 +88,7 @@ class BusBuilder {
       panel(kits_.glass, {door_rear(), side_end()}, {belt, lintel}, cabin_window);
     }
     for (const float axle : {frame_.rear_axle, frame_.front_axle}) {
-      mudguard(kit_, frame_, axle, frame_.half_width(), frame_.half_width() + 0.05f, trim);
+      mudguard(kit_, frame_, axle, sill, frame_.half_width(), frame_.half_width() + 0.05f, trim);
     }
     const float skirt = frame_.arch_radius();
     panel(kit_, {frame_.rear_axle + skirt, frame_.front_axle - skirt}, {sill, sill + 0.16f}, trim, coat);
@@ -95,16 +98,13 @@ class BusBuilder {
   void add_lower_wall(float front) {
     std::vector<Vec2> edge{{-side_end(), sill}};
     for (const float axle : {frame_.rear_axle, frame_.front_axle}) {
-      const std::vector<Vec2> corners = arch(frame_, axle, frame_.arch_radius());
-      edge.push_back({corners.front().x, sill});
-      edge.insert(edge.end(), corners.begin(), corners.end());
-      edge.push_back({corners.back().x, sill});
+      for (const Vec2 corner : arch(frame_, axle, frame_.arch_radius(), sill)) edge.push_back(corner);
     }
     edge.push_back({front, sill});
     const float x = frame_.half_width();
     for (size_t i = 1; i < edge.size(); ++i) {
       const Vec2 a = edge[i - 1], b = edge[i];
-      if (a.x != b.x) kit_.face({{x, a.y, a.x}, {x, belt, a.x}, {x, belt, b.x}, {x, b.y, b.x}}, glossy(livery_.body));
+      kit_.face({{x, a.y, a.x}, {x, belt, a.x}, {x, belt, b.x}, {x, b.y, b.x}}, glossy(livery_.body));
     }
     panel(kit_, {front, -side_end()}, {deck, belt}, lining, -coat);
     if (front > door_rear()) panel(kit_, {front, door_rear()}, {step_height, deck}, lining, -coat);
@@ -156,6 +156,8 @@ class BusBuilder {
       const auto body = kit_.at(Vec3{0}, facing), glass = kits_.glass.at(Vec3{0}, facing);
       const float window_foot = is_front ? stripe[1] : belt + 0.12f;
       wrap({sill - 0.02f, 0.62f}, trim, Vec2{-0.07f});
+      const float bumper_width = frame_.size.x + 0.13f;
+      kit_.block({0, sill - 0.02f, side_end()}, {bumper_width, 0.62f - sill + 0.02f, 0.02f}, trim);
       wrap({0.62f, 0.67f}, trim, {-0.07f, 0});
       wrap({0.67f, stripe[0]}, glossy(livery_.body));
       wrap(stripe, glossy(livery_.accent));
@@ -211,9 +213,11 @@ class BusBuilder {
     tail_lamps(kits_, {0.89f, 2.66f, rear}, {0.1f, 0.16f});
 
     const auto back = kit_.at({0, 0, rear}, to_rear);
+    for (const float y : {belt + 0.12f, lintel - 0.08f}) kit_.plate({0, y, 0}, {1.9f, 0.05f}, trim);
     kit_.mirrored([&] {
       kit_.box({lamp_x, 1.01f, -0.02f}, {0.33f, 0.64f, 0.1f}, trim, 0.03f);
       lozenge(kit_, {lamp_x, 0.94f, 0.04f}, {0.2f, 0.11f}, 0.03f, indicator);
+      kit_.plate({0.92f, (belt + lintel) / 2, 0}, {0.05f, lintel - belt - 0.16f}, trim);
       kit_.block({1.06f, 0.14f, -1.38f}, {0.36f, 0.4f, 0.03f}, shadow);
       kit_.plate({0.72f, 0.49f, 0.07f}, {0.2f, 0.06f}, tail_lamp);
     });
@@ -248,14 +252,16 @@ class BusBuilder {
     kit_.block({0, sill, frame_.door + 0.08f}, {width, step_height - sill, door_width + 0.2f}, palette::slate);
     kit_.tile({frame_.half_width() - 0.09f, step_height + coat, frame_.door}, {0.1f, door_width}, palette::yellow);
     kit_.block({0, step_height, side_end() + 0.1f}, {width - 0.2f, 1.03f, 0.28f}, trim);
-    kit_.block({0, deck, rear + 0.12f}, {width - 0.2f, 0.62f, 0.2f}, seat_cloth());
+    for (const float x : {-0.72f, -0.24f, 0.24f, 0.72f}) {
+      kit_.box({x, deck + 0.4f, rear + 0.16f}, {0.42f, 0.8f, 0.18f}, seat_cloth, 0.06f);
+    }
     {
       const auto upside_down = kit_.at({0, lintel, 0}, {180, 0, 0});
       kit_.tile(Vec3{0}, {width, frame_.size.z - 0.3f}, lining);
     }
     for (int row = 0; row < side_windows; ++row) {
       const float z = -3.5f + 1.1f * float(row);
-      kit_.mirrored([&] { kit_.block({0.74f, deck, z}, {0.8f, 0.68f, 0.16f}, seat_cloth()); });
+      kit_.mirrored([&] { kit_.block({0.74f, deck, z}, {0.8f, 0.68f, 0.16f}, seat_cloth); });
     }
 
     const Vec3 seat{-0.62f, 1.35f, 3.5f};
@@ -278,10 +284,6 @@ class BusBuilder {
       lozenge(kit, {0, 0.94f, 0.025f + coat}, {0.38f, 0.8f}, 0.06f, Paint{palette::glass, 1, 0.5f});
     }
   }
-
-  Paint seat_cloth() const { return blend(livery_.body, palette::navy, 0.25f); }
-
-  static constexpr Vec2 stripe{1.36f, 1.5f};
 
   VehicleKits& kits_;
   MeshKit& kit_;

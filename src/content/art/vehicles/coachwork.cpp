@@ -27,7 +27,7 @@ std::vector<Section> hull_sections(const VehicleFrame& frame, const Coachwork& c
       {frame.nose(), car.nose_height - end_drop, half * end_taper},
   };
   for (const float axle : {frame.rear_axle, frame.front_axle}) {
-    for (const Vec2 corner : arch(frame, axle, frame.arch_radius())) {
+    for (const Vec2 corner : arch(frame, axle, frame.arch_radius(), car.sill)) {
       const auto next = std::find_if(sections.begin(), sections.end(), [&](Section s) { return s.z > corner.x; });
       const float share = fraction_between(next[-1].z, next->z, corner.x);
       sections.insert(next, {corner.x, glm::mix(next[-1].top, next->top, share),
@@ -67,7 +67,7 @@ void add_hull(MeshKit& kit, const VehicleFrame& frame, const Coachwork& car) {
   kit.block({0, car.sill - 0.04f, 0}, {well_width, well_height, frame.size.z - 0.5f}, shadow);
   kit.mirrored([&] {
     for (const float axle : {frame.rear_axle, frame.front_axle}) {
-      mudguard(kit, frame, axle, frame.half_width() * car.waist - shoulder, frame.half_width() + 0.035f,
+      mudguard(kit, frame, axle, car.sill, frame.half_width() * car.waist - shoulder, frame.half_width() + 0.035f,
                car.arch_paint);
     }
   });

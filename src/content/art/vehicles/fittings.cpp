@@ -6,6 +6,7 @@ namespace content::fittings {
 namespace {
 
 constexpr int arch_segments = 5;
+constexpr float large_wheel = 0.5f;
 
 using Stroke = std::vector<Vec2>;
 
@@ -46,14 +47,14 @@ void add_rear_lamps(MeshKit& kit, Vec3 centre, Vec2 size, Paint paint) {
 
 MeshPtr wheel(const VehicleFrame& frame, float side) {
   constexpr auto smooth = MeshKit::Surface::smooth;
-  constexpr int sides = 12, spokes = 4;
+  constexpr int holes = 5;
+  const int sides = frame.wheel_radius > large_wheel ? 14 : 10;
   const float r = frame.wheel_radius, half = frame.wheel_width() / 2;
   MeshKit kit;
   const auto facing = kit.at(Vec3{0}, Vec3{0}, {side, 1, 1});
-  for (int spoke = 0; spoke < spokes; ++spoke) {
-    const auto turned = kit.at(Vec3{0}, {360.f * float(spoke) / spokes, 0, 0});
-    const float x = half + 0.022f;
-    kit.face({{x, r * 0.2f, 0}, {x, r * 0.47f, -r * 0.15f}, {x, r * 0.47f, r * 0.15f}}, palette::slate);
+  for (int hole = 0; hole < holes; ++hole) {
+    const auto turned = kit.at({half + 0.024f, 0, 0}, {360.f * float(hole) / holes, 0, 0}, Vec3{r});
+    kit.face({{0, 0.27f, 0}, {0, 0.39f, -0.09f}, {0, 0.49f, 0}, {0, 0.39f, 0.09f}}, palette::slate);
   }
   const auto on_axle = kit.at(Vec3{0}, {0, 0, -90});
   kit.lathe(Vec3{0}, {{0, -half}, {r, -half}, {r * 1.01f, half * 0.6f}, {r * 0.6f, half * 1.1f}}, trim, sides, smooth);
@@ -62,17 +63,18 @@ MeshPtr wheel(const VehicleFrame& frame, float side) {
   return kit.finish();
 }
 
-std::vector<Vec2> arch(const VehicleFrame& frame, float axle, float radius) {
+std::vector<Vec2> arch(const VehicleFrame& frame, float axle, float radius, float sill) {
   std::vector<Vec2> corners;
   for (int i = 0; i <= arch_segments; ++i) {
     const float angle = pi * float(i) / arch_segments;
     corners.push_back({axle - radius * std::cos(angle), frame.wheel_radius * 0.85f + radius * 1.12f * std::sin(angle)});
   }
+  corners.front().y = corners.back().y = sill;
   return corners;
 }
 
 float lower_edge(const VehicleFrame& frame, float z, float sill) {
-  const std::vector<Vec2> corners = arch(frame, z > 0 ? frame.front_axle : frame.rear_axle, frame.arch_radius());
+  const std::vector<Vec2> corners = arch(frame, z > 0 ? frame.front_axle : frame.rear_axle, frame.arch_radius(), sill);
   for (size_t i = 1; i < corners.size(); ++i) {
     if (z <= corners[i - 1].x || z >= corners.back().x || z > corners[i].x) continue;
     return std::max(sill,
@@ -81,9 +83,10 @@ float lower_edge(const VehicleFrame& frame, float z, float sill) {
   return sill;
 }
 
-void mudguard(MeshKit& kit, const VehicleFrame& frame, float axle, float inner_x, float outer_x, Paint paint) {
-  const std::vector<Vec2> inner = arch(frame, axle, frame.arch_radius() - 0.01f);
-  const std::vector<Vec2> outer = arch(frame, axle, frame.arch_radius() + 0.06f);
+void mudguard(MeshKit& kit, const VehicleFrame& frame, float axle, float sill, float inner_x, float outer_x,
+              Paint paint) {
+  const std::vector<Vec2> inner = arch(frame, axle, frame.arch_radius() - 0.01f, sill);
+  const std::vector<Vec2> outer = arch(frame, axle, frame.arch_radius() + 0.06f, sill);
   const auto at = [](float x, Vec2 corner) { return Vec3{x, corner.y, corner.x}; };
   for (size_t i = 1; i < inner.size(); ++i) {
     kit.face({at(outer_x, inner[i - 1]), at(outer_x, outer[i - 1]), at(outer_x, outer[i]), at(outer_x, inner[i])},

@@ -12,7 +12,7 @@ inline constexpr Paint shadow = rgb(0x1b1d24);
 inline constexpr Paint chrome{rgb(0xd5dbe2), 0.9f};
 inline constexpr Paint window{rgb(0x2c5378).with_alpha(0.55f), 1};
 inline constexpr Paint head_lamp = glowing(rgb(0xfff6d6));
-inline constexpr Paint tail_lamp = glowing(rgb(0xb81a22));
+inline constexpr Paint tail_lamp = glowing(rgb(0xcf1f28));
 inline constexpr Paint indicator{rgb(0xffa51f), 0.6f};
 inline constexpr Paint brake_light = rgb(0xff4a38);
 /// Turns a frame so that what faces +Z in it faces the rear, or the right.
@@ -24,11 +24,12 @@ inline constexpr float coat = 0.012f;
 MeshPtr wheel(const VehicleFrame& frame, float side);
 
 /// The corners of a wheel arch as (z, y), from the rear to the front.
-std::vector<Vec2> arch(const VehicleFrame& frame, float axle, float radius);
+std::vector<Vec2> arch(const VehicleFrame& frame, float axle, float radius, float sill);
 /// How high the body's lower edge is at `z`: on the sill, or over a wheel.
 float lower_edge(const VehicleFrame& frame, float z, float sill);
 /// A lip round a wheel arch, reaching from `inner_x` to `outer_x`.
-void mudguard(MeshKit& kit, const VehicleFrame& frame, float axle, float inner_x, float outer_x, Paint paint);
+void mudguard(MeshKit& kit, const VehicleFrame& frame, float axle, float sill, float inner_x, float outer_x,
+              Paint paint);
 
 // These face +Z.
 void disc(MeshKit& kit, Vec3 centre, float radius, Paint paint, int sides = 8);

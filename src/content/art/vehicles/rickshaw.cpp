@@ -7,6 +7,7 @@ namespace {
 
 using namespace fittings;
 
+constexpr float sill = 0.26f;
 constexpr auto faceted = MeshKit::Surface::faceted;
 
 void add_cowl(VehicleKits& kits, const VehicleFrame& frame, Paint paint) {
@@ -18,7 +19,7 @@ void add_cowl(VehicleKits& kits, const VehicleFrame& frame, Paint paint) {
   kits.glass.face({{0.47f, 1.14f, 1.02f}, {0.52f, 1.76f, 0.86f}, {-0.52f, 1.76f, 0.86f}, {-0.47f, 1.14f, 1.02f}},
                   window);
   kit.mirrored([&] {
-    mudguard(kit, frame, frame.front_axle, 0, 0.15f, paint);
+    mudguard(kit, frame, frame.front_axle, sill + 0.1f, 0, 0.15f, paint);
     disc(kit, {0.35f, 0.85f, 1.255f + coat}, 0.055f, indicator, 6);
     kit.rod({0.47f, 1.1f, 1.02f}, {0.53f, 1.78f, 0.86f}, 0.035f, trim, 4, faceted);
     kit.box({0.63f, 1.36f, 0.96f}, {0.15f, 0.15f, 0.04f}, trim);
@@ -28,16 +29,16 @@ void add_cowl(VehicleKits& kits, const VehicleFrame& frame, Paint paint) {
 
 void add_tub(VehicleKits& kits, const VehicleFrame& frame, Paint paint, Paint hood) {
   MeshKit& kit = kits.body;
-  std::vector<Vec2> outline{{-0.3f, 0.26f}, {-0.36f, 0.66f}, {-0.62f, 0.8f}, {-1.1f, 0.8f},
-                            {-1.14f, 1.1f}, {-1.36f, 1.1f},  {-1.4f, 0.9f},  {-1.4f, 0.26f}};
-  for (const Vec2 corner : arch(frame, frame.rear_axle, frame.arch_radius())) outline.push_back(corner);
+  std::vector<Vec2> outline{{-0.3f, sill},  {-0.36f, 0.66f}, {-0.62f, 0.8f}, {-1.1f, 0.8f},
+                            {-1.14f, 1.1f}, {-1.36f, 1.1f},  {-1.4f, 0.9f},  {-1.4f, sill}};
+  for (const Vec2 corner : arch(frame, frame.rear_axle, frame.arch_radius(), sill)) outline.push_back(corner);
   kit.extrude(outline, frame.size.x - 0.06f, paint, 0.04f);
   kit.box({0, 0.3f, 0.15f}, {1.2f, 0.09f, 1.2f}, trim);
   kit.block({0, 0.2f, frame.rear_axle}, {1, 0.5f, 0.8f}, shadow);
   kit.block({0, 0.7f, -0.76f}, {1.15f, 0.16f, 0.55f}, palette::brick);
   kit.block({0, 0.8f, -1.07f}, {1.15f, 0.42f, 0.12f}, palette::brick);
   kit.block({0, 0.34f, 0.15f}, {0.5f, 0.42f, 0.42f}, trim);
-  kit.mirrored([&] { mudguard(kit, frame, frame.rear_axle, 0.6f, frame.half_width() + 0.03f, hood); });
+  kit.mirrored([&] { mudguard(kit, frame, frame.rear_axle, sill, 0.6f, frame.half_width() + 0.03f, hood); });
 
   const float rear = frame.tail() - coat;
   tail_lamps(kits, {0.52f, 0.72f, rear}, {0.15f, 0.24f});

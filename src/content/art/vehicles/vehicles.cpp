@@ -82,13 +82,21 @@ Object& add_signal(Object& body, std::string name, MeshPtr mesh) {
   return signal;
 }
 
-void add_head_lamps(Object& vehicle, const VehicleFrame& frame) {
-  for (const float reach : {4.f, 10.f}) {
-    Light& beam =
-        vehicle.add_child("Beam", {0, 2, frame.nose() + reach}).add<Light>(Light::Kind::lamp, palette::lamplight);
-    beam.range = 3 + reach / 2;
-    beam.halo = 0;
-    beam.night_only = true;
+/// Two pools of light on the road ahead, and a faint one that keeps the vehicle's own colours alive at night.
+void add_lamps(Object& vehicle, const VehicleFrame& frame) {
+  struct Pool {
+    Vec3 position;
+    float range, intensity;
+  };
+  const Pool pools[] = {{{0, 2, frame.nose() + 5}, 5.5f, 1},
+                        {{0, 2, frame.nose() + 13}, 8, 0.9f},
+                        {{0, frame.size.y + 2.5f, frame.tail() / 2}, frame.size.z, 0.4f}};
+  for (const Pool& pool : pools) {
+    Light& lamp = vehicle.add_child("Lamp", pool.position).add<Light>(Light::Kind::lamp, rgb(0xfff1cf));
+    lamp.range = pool.range;
+    lamp.intensity = pool.intensity;
+    lamp.halo = 0;
+    lamp.night_only = true;
   }
 }
 
@@ -144,7 +152,7 @@ Object& make_vehicle(Object& parent, const VehicleChoice& choice, const Pose& po
   vehicle.add<CameraSubject>(Framing::of_vehicle(frame.size));
   vehicle.add_child("Horn").add<AudioSource>(design.weight_class.horn());
   add_effects(vehicle, design, meshes_of(choice));
-  add_head_lamps(vehicle, frame);
+  add_lamps(vehicle, frame);
   return vehicle;
 }
 
