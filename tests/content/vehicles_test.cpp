@@ -53,6 +53,19 @@ TEST_P(VehicleTest, AWallStopsItAndReverseFreesIt) {
   EXPECT_TRUE(vehicle.child("Body/Reversing lights").active());
 }
 
+TEST_P(VehicleTest, SteeringWorksItFreeOfAWallAndOfAPost) {
+  for (const float width : {300.f, 0.4f}) {
+    const Pose ahead = Pose{vehicle.position(), vehicle.heading()}.moved({0.2f, 2, 12});
+    Object& wall = obstacle(ahead.position, {width, 4, 0.4f}, {0, ahead.heading, 0});
+    drive({.throttle = 1}, 4);
+    ASSERT_LT(car.speed(), 3) << width;
+    drive({.throttle = 1, .arrow_steer = -1}, 5);
+    EXPECT_GT(car.speed(), 15) << width;
+    wall.destroy();
+    drive({}, 15);
+  }
+}
+
 TEST_P(VehicleTest, GlancesOffARowOfHousesAndDrivesOn) {
   const Pose row{{0, 5, 50}, 30};
   for (int house = -2; house < 30; ++house) {

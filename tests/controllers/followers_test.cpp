@@ -82,6 +82,16 @@ TEST_F(FollowersTest, TheCameraStaysOutOfWallsButIgnoresPosts) {
   EXPECT_TRUE(is_near(camera.object().position(), {0, 3.6f, -12}, 0.05f));
 }
 
+TEST_F(FollowersTest, AWalkersCameraSlidesAlongAWallInsteadOfClosingIn) {
+  obstacle({5.4f, 5, 0}, {10, 10, 100});
+  Object &figure = spawn("Walker", Vec3{0}, {0, -50, 0}), &eye = spawn("Camera");
+  figure.add<Walker>();
+  eye.add<FollowCamera>().target = figure;
+  run_seconds(4);
+  EXPECT_LT(eye.position().x, 0);
+  EXPECT_GT(flat_distance(eye.position(), figure.position()), 5);
+}
+
 TEST_F(FollowersTest, AWalkerRunsAwayFromTheCameraOverAKerbUntilAWallStopsIt) {
   spawn("Camera", Vec3{0}, {20, 90, 0}).add<Camera>();
   obstacle({10, 0, 0}, {14, 0.4f, 20});

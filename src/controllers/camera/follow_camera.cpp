@@ -1,6 +1,5 @@
 #include "controllers/camera/follow_camera.h"
 
-#include "engine/physics/raycast.h"
 #include "engine/time/clock.h"
 
 namespace controllers {
@@ -10,9 +9,19 @@ namespace {
 constexpr Vec2 mode_factors[] = {{1, 1}, {1.25f, 1.9f}, {0.78f, 0.74f}};
 /// A target that moves further than this in a frame has been put somewhere else.
 constexpr float jump_distance = 4;
-constexpr float offset_rate = 4, speed_rate = 1.5f, back_out_rate = 2;
+constexpr float offset_rate = 4, speed_rate = 1.5f, back_out_rate = 2, sidestep_rate = 12, dodge_rate = 10,
+                dodge_gain = 4;
+constexpr float patience_seconds = 0.9f;
 /// Something narrower than this, a lamp post or a trunk, may pass between the camera and its target.
 constexpr float post_width = 1.1f;
+/// Kept free beside and above the camera, so that the corners of its view stay out of walls.
+constexpr float elbow_room = 0.9f;
+constexpr RayFilter scenery_only{.bodies = false};
+
+float room_towards(Vec3 origin, Vec3 direction, float most) {
+  const auto hit = raycast({origin, direction}, most, scenery_only);
+  return hit ? hit->distance : most;
+}
 
 }  // namespace
 
@@ -44,7 +53,7 @@ void FollowCamera::snap() {
   framing_ = subject ? subject->framing : Framing{};
   anchor_ = target->position();
   heading_ = target->heading();
-  speed_ = 0;
+  speed_ = sidestep_ = dodge_ = seconds_hidden_ = 0;
   share_ = 1;
   offset_ = wanted_offset();
   place(0);
@@ -58,43 +67,71 @@ Vec2 FollowCamera::wanted_offset() const {
 void FollowCamera::swing(Vec3 position, float seconds) {
   if (framing_.on_leash) {
     heading_ = heading_of(position - anchor_ + direction_of(heading_) * offset_.x);
+    dodge_ = damp(dodge_, turn_to_clear_view() * dodge_gain, dodge_rate, seconds);
+    heading_ += dodge_ * seconds;
   } else if (target->up().y > 0.3f) {
     heading_ += damp(0.f, turn_between(heading_, target->heading()), settings.swing_rate, seconds);
   }
 }
 
-void FollowCamera::place(float seconds) {
-  const Vec3 ahead = direction_of(heading_);
-  const Vec3 pivot = anchor_ + y_axis * (framing_.top + 0.3f);
-  const Vec3 eye = anchor_ - ahead * offset_.x + y_axis * offset_.y;
-  const float free = free_share(pivot, eye);
-  share_ = std::min(free, damp(share_, free, back_out_rate, seconds));
-
-  // Pressed forward by a wall it keeps its height where it can, and looks down on the target.
-  Vec3 position = glm::mix(pivot, eye, share_);
-  if (const float rise = eye.y - position.y; rise > 0.01f) {
-    const auto roof = raycast({position, y_axis}, rise + settings.wall_clearance, {.bodies = false});
-    position.y += roof ? std::max(0.f, roof->distance - settings.wall_clearance) : rise;
+float FollowCamera::turn_to_clear_view() const {
+  constexpr float step = 10, widest = 100;
+  for (float turn = 0; turn <= widest; turn += step) {
+    if (!wall_in_the_way(heading_ + turn)) return turn;
+    if (!wall_in_the_way(heading_ - turn)) return -turn;
   }
-  object().set_position(position);
-  const float look_ahead = framing_.look_ahead * glm::mix(0.5f, 1.f, share_) / mode_factors[size_t(mode_)].y;
+  return 0;
+}
+
+void FollowCamera::keep_in_sight(float seconds) {
+  const auto wall = wall_in_the_way(heading_);
+  const float length = glm::distance(pivot(), eye(heading_));
+  const float free = wall ? clamp01((wall->distance - settings.wall_clearance) / length) : 1;
+  seconds_hidden_ = framing_.on_leash && free < share_ ? seconds_hidden_ + seconds : 0;
+  // On a leash it is about to dodge the corner that hides the target, so it waits as long as it runs into nothing.
+  if (seconds_hidden_ > 0 && seconds_hidden_ < patience_seconds && can_fly_to(place_at_share())) return;
+  share_ = std::min(free, damp(share_, free, back_out_rate, seconds));
+}
+
+bool FollowCamera::can_fly_to(Vec3 place) const {
+  const Vec3 from = object().position(), way = place + right_of(direction_of(heading_)) * sidestep_ - from;
+  return !raycast({from, normalize_or(way, y_axis)}, glm::length(way) + elbow_room / 2, scenery_only);
+}
+
+Vec3 FollowCamera::place_at_share() const {
+  // Pressed forward by a wall it keeps its height where it can, and looks down on the target.
+  Vec3 position = glm::mix(pivot(), eye(heading_), share_);
+  if (const float rise = eye(heading_).y - position.y; rise > 0.01f) {
+    position.y += std::max(0.f, room_towards(position, y_axis, rise + elbow_room) - elbow_room);
+  }
+  return position;
+}
+
+void FollowCamera::place(float seconds) {
+  keep_in_sight(seconds);
+  const Vec3 position = place_at_share();
+  const Vec3 ahead = direction_of(heading_), right = right_of(ahead);
+  const float squeeze = room_towards(position, right, elbow_room) - room_towards(position, -right, elbow_room);
+  sidestep_ = damp(sidestep_, squeeze, sidestep_rate, seconds);
+  object().set_position(position + right * sidestep_);
+
+  const float look_ahead = framing_.look_ahead * glm::mix(0.3f, 1.f, share_) / mode_factors[size_t(mode_)].y;
   object().look_at(anchor_ + ahead * look_ahead + y_axis * framing_.top / 2.f);
 }
 
-float FollowCamera::free_share(Vec3 pivot, Vec3 eye) const {
-  const float length = glm::distance(pivot, eye);
-  const Vec3 direction = (eye - pivot) / length;
+std::optional<RayHit> FollowCamera::wall_in_the_way(float heading) const {
+  const float length = glm::distance(pivot(), eye(heading));
+  const Vec3 direction = (eye(heading) - pivot()) / length;
   const auto cast_from = [&](Vec3 origin) {
-    return raycast({origin, direction}, length + settings.wall_clearance, {.bodies = false});
+    return raycast({origin, direction}, length + settings.wall_clearance, scenery_only);
   };
-  const auto hit = cast_from(pivot);
-  if (!hit) return 1;
-  // A side ray that starts inside the wall does not see it, so a post must also be thin along the ray.
-  const Vec3 aside = right_of(direction_of(heading_)) * post_width;
-  const bool comes_out =
-      raycast({hit->point + direction * post_width, -direction}, post_width * 0.99f, {.bodies = false}).has_value();
-  if (comes_out && !cast_from(pivot + aside) && !cast_from(pivot - aside)) return 1;
-  return std::clamp((hit->distance - settings.wall_clearance) / length, 0.f, 1.f);
+  const auto hit = cast_from(pivot());
+  if (!hit) return {};
+  // A side ray that starts inside a wall does not see it, so a post must also be thin along the ray.
+  const Vec3 aside = right_of(direction_of(heading)) * post_width;
+  const bool thin =
+      raycast({hit->point + direction * post_width, -direction}, post_width * 0.99f, scenery_only).has_value();
+  return thin && !cast_from(pivot() + aside) && !cast_from(pivot() - aside) ? std::nullopt : hit;
 }
 
 }  // namespace controllers

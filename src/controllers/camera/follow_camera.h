@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/raycast.h"
 #include "engine/scene/behaviour.h"
 
 namespace controllers {
@@ -60,16 +61,26 @@ class FollowCamera final : public Behaviour, public Listed<FollowCamera> {
   /// Behind and above the target, in the present mode.
   Vec2 wanted_offset() const;
   void swing(Vec3 position, float seconds);
+  /// The least turn, in degrees, from which no wall hides the target.
+  float turn_to_clear_view() const;
   void place(float seconds);
-  /// The share of the way from `pivot` to `eye` that is free of walls.
-  float free_share(Vec3 pivot, Vec3 eye) const;
+  /// Closes in when a wall is in the way, and backs out again.
+  void keep_in_sight(float seconds);
+  bool can_fly_to(Vec3 place) const;
+  /// Just above the target, and where the camera would be if there were no walls.
+  Vec3 pivot() const { return anchor_ + y_axis * (framing_.top + 0.3f); }
+  Vec3 eye(float heading) const { return anchor_ - direction_of(heading) * offset_.x + y_axis * offset_.y; }
+  Vec3 place_at_share() const;
+  std::optional<RayHit> wall_in_the_way(float heading) const;
 
   Mode mode_ = Mode::chase;
   ObjectRef followed_;
   Framing framing_;
   Vec3 anchor_{0};  ///< The target's position, with its bouncing smoothed away.
   Vec2 offset_{0};
-  float heading_ = 0, speed_ = 0, share_ = 1;
+  float heading_ = 0, speed_ = 0, sidestep_ = 0, seconds_hidden_ = 0;
+  float dodge_ = 0;  ///< Degrees a second, away from a wall.
+  float share_ = 1;  ///< Of the way from the pivot to the eye that walls leave it.
 };
 
 }  // namespace controllers

@@ -21,6 +21,8 @@ constexpr float wall_memory = 0.15f;
 /// The sine of the steepest angle at which a wall turns the car aside rather than stopping it.
 constexpr float glancing_limit = 0.72f;
 constexpr float glancing_rate = 2.5f;
+/// Held up by a wall, it still steers as if it went this many metres a second, and so can work its nose free.
+constexpr float scrabbling = 3;
 
 }  // namespace
 
@@ -98,13 +100,15 @@ void Chassis::grip(Vec3 normal, float seconds) {
 
   const float turn = glm::dot(body.angular_velocity(), normal);
   const float glance = glancing_turn(ahead * (std::abs(along) > rolling ? std::copysign(1.f, along) : input.throttle));
-  const float steered = new_along * steering_ / turning_radius_at(along);
+  const bool pushing = seconds_since_wall_ < wall_memory && input.throttle != 0 && !braking_;
+  const float wheel_speed = pushing && std::abs(new_along) < scrabbling ? scrabbling * input.throttle : new_along;
+  const float steered = wheel_speed * steering_ / turning_radius_at(along);
   const float wanted_turn = glance == 0 ? steered : glance + (steered * glance > 0 ? steered : 0);
   const float new_turn = move_towards(turn, wanted_turn, turning_grip * gripping_seconds);
 
   // The rear axle does not slip, so the centre swings out ahead of it. Along a wall the tyres let go.
   const float swing = new_turn * (body.centre_of_mass.z - settings.rear_axle);
-  const float hold = seconds_since_wall_ < wall_memory && (input.throttle != 0 || glance != 0) ? 0.08f : 1;
+  const float hold = pushing || glance != 0 ? 0.08f : 1;
   const float new_across = move_towards(across, swing, sideways_grip * hold * gripping_seconds);
 
   body.set_velocity(body.velocity() + ahead * (new_along - along) + right * (new_across - across));
