@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occluders.h"
 #include "engine/render/particles.h"
 #include "engine/render/sky.h"
 #include "playtest/offscreen_display.h"
@@ -96,6 +97,21 @@ TEST_F(RendererTest, SmallMeshesShareADrawCall) {
   display.draw();
   EXPECT_EQ(display.renderer().statistics().draw_calls, one.draw_calls);
   EXPECT_EQ(display.renderer().statistics().triangles, one.triangles + 50 * 12 * 2) << "once more for the shadows";
+}
+
+TEST_F(RendererTest, LeavesOutOnlyWhatIsWhollyBehindAnOccluder) {
+  spawn("Wall").add<Occluders>(std::vector<Occluders::Block>{{{0, 4, 20}, {2, 12}, 90}});
+  spawn("Sun").add<Light>(Light::Kind::sun).shadows = Light::Shadows::none;
+  display.draw();
+  const int without_box = display.renderer().statistics().triangles;
+  Object& box = add_box(Vec3{0}, colors::red);
+  const std::pair<Vec3, bool> cases[] = {{{0, 0, 40}, false}, {{9, 5, 40}, false}, {{0, 0, 15}, true},
+                                         {{0, 8, 40}, true},  {{12, 0, 40}, true}, {{-12, 0, 40}, true}};
+  for (const auto& [position, drawn] : cases) {
+    box.set_position(position);
+    display.draw();
+    EXPECT_EQ(display.renderer().statistics().triangles > without_box, drawn) << position.x << " " << position.y;
+  }
 }
 
 TEST_F(RendererTest, APhotographShowsUpInARoundedInterfaceBox) {

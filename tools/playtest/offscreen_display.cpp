@@ -28,8 +28,6 @@ class OffscreenDisplay::Context {
                              24,
                              EGL_ALPHA_SIZE,
                              8,
-                             EGL_SAMPLES,
-                             multisampled ? 4 : 0,
                              EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     EGLint found = 0;
@@ -38,6 +36,10 @@ class OffscreenDisplay::Context {
     }
     if (!context_) throw std::runtime_error("This machine cannot draw with OpenGL ES 3.");
     resize({1, 1});
+    if (multisampled) {
+      glGenFramebuffers(1, &framebuffer_);
+      glGenRenderbuffers(2, samples_);
+    }
   }
 
   ~Context() {
@@ -52,18 +54,42 @@ class OffscreenDisplay::Context {
     const EGLSurface old = std::exchange(surface_, eglCreatePbufferSurface(display_, config_, wishes));
     if (!eglMakeCurrent(display_, surface_, surface_, context_)) throw std::runtime_error("Cannot draw at that size.");
     if (old) eglDestroySurface(display_, old);
+    if (!framebuffer_) return;
+    attach_samples(GL_COLOR_ATTACHMENT0, samples_[0], GL_RGBA8);
+    attach_samples(GL_DEPTH_ATTACHMENT, samples_[1], GL_DEPTH_COMPONENT24);
+  }
+
+  /// A surface without a window cannot be multisampled, so then the picture is drawn elsewhere and copied by finish().
+  GLuint framebuffer() const { return framebuffer_; }
+
+  void finish() const {
+    if (framebuffer_) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glFinish();
   }
 
  private:
+  void attach_samples(GLenum attachment, GLuint samples, GLenum format) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, samples);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, format, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, samples);
+  }
+
   EGLDisplay display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   EGLConfig config_ = nullptr;
   EGLContext context_ = EGL_NO_CONTEXT;
   EGLSurface surface_ = EGL_NO_SURFACE;
   glm::ivec2 size_{0};
+  GLuint framebuffer_ = 0, samples_[2]{};
 };
 
 OffscreenDisplay::OffscreenDisplay(Settings settings)
-    : context_(std::make_unique<Context>(settings.multisampled)), renderer_({.shadows = settings.shadows}) {}
+    : context_(std::make_unique<Context>(settings.multisampled)),
+      renderer_({.shadows = settings.shadows, .framebuffer = context_->framebuffer()}) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
@@ -71,7 +97,7 @@ void OffscreenDisplay::draw(const engine::InterfacePicture& interface) {
   const engine::Screen& screen = engine::input().screen();
   context_->resize({screen.width, screen.height});
   renderer_.draw(interface);
-  glFinish();
+  context_->finish();
 }
 
 }  // namespace playtest

@@ -15,6 +15,20 @@ constexpr Color roof_colors[] = {slate, brick.shaded(0.9f), blend(brick, red, 0.
 constexpr Color door_colors[] = {red, teal, blue, navy, dark_leaf, orange};
 constexpr float shop_floor = 4.4f;
 
+struct Side {
+  Wall wall;
+  Vec3 middle;
+  float heading, length, window_spread;
+};
+
+std::array<Side, 4> sides_of(const BuildingStyle& style) {
+  const float width = style.width, depth = style.depth;
+  return {{{front_wall, Vec3{0}, 0, width, 1},
+           {back_wall, {0, 0, -depth}, 180, width, 1.2f},
+           {left_wall, {-width / 2, 0, -depth / 2}, -90, depth, 1.3f},
+           {right_wall, {width / 2, 0, -depth / 2}, 90, depth, 1.3f}}};
+}
+
 void add_window(Model& wall, Vec2 centre, const BuildingStyle& style, Random& random) {
   const Vec2 size = style.window;
   const float glow = random.one_in(3) ? 0 : random.between(0.55f, 1);
@@ -146,11 +160,11 @@ Model building(const BuildingStyle& style, Random& random) {
   if (style.floors > 1) {
     model.trim.block(middle + y_axis * (style.ground_floor - 0.1f), {width + 0.2f, 0.2f, depth + 0.2f}, white);
   }
-  model.add(windows_of_wall(width, style, style.bare_front, spacing, random));
-  model.add(windows_of_wall(width, style, style.bare_back, spacing * 1.2f, random), middle * 2.f, 180);
-  for (const float side : {-1.f, 1.f}) {
-    model.add(windows_of_wall(depth, style, 0, spacing * 1.4f, random), middle + x_axis * side * width / 2.f,
-              side * 90);
+  for (const Side& side : sides_of(style)) {
+    if (style.blind_walls & side.wall) continue;
+    const bool bare = style.bare_walls & side.wall;
+    model.add(windows_of_wall(side.length, style, bare, spacing * side.window_spread, random), side.middle,
+              side.heading);
   }
   model.add(roof(style.roof, {width, depth}, style.roofing, style.wall), y_axis * style.height());
   return model;
@@ -182,11 +196,11 @@ Model shop_front(float width, const Trade& trade, Random& random) {
   model.add(door({1.3f, 2.4f}, trade.color));
   add_awning(model.close, {0, 3.3f, 0.06f}, width - 0.9f, 1.45f, trade.color);
   model.signboard(trade.name, {0, 3.85f, 0.05f}, {width - 0.9f, 1}, joinery, white);
-  model.lamps.push_back({{0, 1.8f, 1.6f}, 6.5f, 0, lamplight.shaded(0.8f)});
+  model.lamps.push_back({{0, 1.8f, 2}, 6.5f, 0, lamplight.shaded(0.7f)});
   return model;
 }
 
-Model shop(Vec2 size, const Trade& trade, bool double_fronted, Random& random) {
+Model shop(Vec2 size, const Trade& trade, unsigned walls, Random& random, unsigned party_walls) {
   constexpr Roof roofs[] = {Roof::flat, Roof::gable, Roof::gable, Roof::front_gable, Roof::hipped};
   const BuildingStyle style{.width = size.x,
                             .depth = size.y,
@@ -197,12 +211,12 @@ Model shop(Vec2 size, const Trade& trade, bool double_fronted, Random& random) {
                             .ground_floor = shop_floor,
                             .window = {1.25f, 1.7f},
                             .shutters = random.one_in(3) ? blend(trade.color, slate, 0.5f) : colors::clear,
-                            .bare_front = true,
-                            .bare_back = double_fronted};
+                            .blind_walls = party_walls,
+                            .bare_walls = walls};
   Model model = building(style, random);
-  const Model front = shop_front(size.x, trade, random);
-  model.add(front);
-  if (double_fronted) model.add(front, -z_axis * size.y, 180);
+  for (const Side& side : sides_of(style)) {
+    if (walls & side.wall) model.add(shop_front(side.length, trade, random), side.middle, side.heading);
+  }
   if (style.roof != Roof::flat) add_chimney(model, {size.x * 0.3f, style.height(), -size.y * 0.7f});
   return model;
 }

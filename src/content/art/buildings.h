@@ -14,6 +14,9 @@ enum class Roof {
   hipped,
 };
 
+/// Walls combine into a set. Left and right are the building's own.
+enum Wall : unsigned { front_wall = 1, back_wall = 2, left_wall = 4, right_wall = 8 };
+
 struct BuildingStyle {
   float width = 10, depth = 10;
   int floors = 2;
@@ -24,9 +27,8 @@ struct BuildingStyle {
   Vec2 window{1.3f, 1.5f};
   float window_spacing = 3;
   Color shutters = colors::clear;
-  /// Leaves the front of the ground floor bare, for a shop front or gates.
-  bool bare_front = false;
-  bool bare_back = false;
+  unsigned blind_walls = 0;  ///< Without windows, for those that stand against a neighbour.
+  unsigned bare_walls = 0;   ///< Their ground floor is left for a shop front or gates.
 
   float height() const { return ground_floor + upper_floor * float(floors - 1); }
 };
@@ -45,8 +47,8 @@ Model door(Vec2 size, Color color);
 /// The ground floor of a shop, 4.4 m high; for a wall at z = 0.
 Model shop_front(float width, const Trade& trade, Random& random);
 
-/// A town house with a shop below, on both sides if `double_fronted`.
-Model shop(Vec2 size, const Trade& trade, bool double_fronted, Random& random);
+/// A town house with a shop below, which has a front on each of a set of walls. Party walls have no windows.
+Model shop(Vec2 size, const Trade& trade, unsigned walls, Random& random, unsigned party_walls = 0);
 /// A house and its fenced garden, which is `plot` in size and begins at the origin.
 Model home(Vec2 plot, Random& random);
 /// With balconies.

@@ -133,7 +133,7 @@ Model school_building(Random& random) {
                       .roof = Roof::front_gable,
                       .ground_floor = 5.4f,
                       .upper_floor = 3.2f,
-                      .bare_front = true},
+                      .bare_walls = front_wall},
                      random));
   model.add(door({2.6f, 2.8f}, blue));
   model.signboard(U"SCHOOL", {0, 4.2f, 0.1f}, {8, 1.6f}, blue, white);
@@ -153,7 +153,7 @@ Model hospital_building(Random& random) {
                       .window_spacing = 3.5f};
   Model model;
   model.add(building(style, random), -z_axis * 4.f);
-  style.width = 18, style.depth = 20, style.floors = 6, style.wall = white, style.bare_front = true;
+  style.width = 18, style.depth = 20, style.floors = 6, style.wall = white, style.bare_walls = front_wall;
   model.add(building(style, random));
   model.body.plate({0, 1.6f, 0.05f}, {12, 3.2f}, {glass, 1, 1});
   model.add(door({2.6f, 2.7f}, teal));
@@ -172,7 +172,7 @@ Model cinema_building(Random& random) {
                           .roof = Roof::flat,
                           .ground_floor = 8.6f,
                           .window = {1, 1.6f},
-                          .bare_front = true},
+                          .bare_walls = front_wall},
                          random);
   model.body.box(cinema_marquee * Vec3{1, 1, 0.5f}, {17, 1.4f, cinema_marquee.z}, red);
   model.signboard(U"NOW SHOWING: THE BIG BUS", cinema_marquee, {15.5f, 0.9f}, navy, white);

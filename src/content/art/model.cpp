@@ -14,6 +14,9 @@ void Model::add(const Model& other, Vec3 position, float heading, float scale) {
   for (const auto& box : other.solids) {
     solids.push_back({position + turn * box.centre * scale, box.size * scale, turn * box.rotation});
   }
+  for (const auto& block : other.occluders) {
+    occluders.push_back({position + turn * block.top_centre * scale, block.size * scale, heading + block.heading});
+  }
   for (Lamp lamp : other.lamps) {
     lamp.position = position + turn * lamp.position * scale;
     lamps.push_back(lamp);
@@ -23,6 +26,7 @@ void Model::add(const Model& other, Vec3 position, float heading, float scale) {
 void Model::solid_block(Vec3 foot, Vec3 size, Paint paint) {
   body.block(foot, size, paint);
   obstruct(foot, size);
+  if (std::min({size.x, size.y, size.z}) > 5) occluders.push_back({foot + y_axis * size.y, {size.x, size.z}});
 }
 
 void Model::write(std::u32string_view text, Vec3 centre, float height, float width, Paint paint) {

@@ -5,6 +5,7 @@
 
 #include "content/art/mesh_kit.h"
 #include "engine/physics/collider.h"
+#include "engine/render/occluders.h"
 
 namespace content {
 
@@ -21,7 +22,7 @@ struct Model {
   void add(const Model& other, Vec3 position = Vec3{0}, float heading = 0, float scale = 1);
   /// Makes the space of a block solid.
   void obstruct(Vec3 foot, Vec3 size) { solids.push_back({foot + y_axis * size.y / 2.f, size}); }
-  /// A block that is seen from any distance and is solid.
+  /// A block that is seen from any distance and is solid. A large one hides what is behind it.
   void solid_block(Vec3 foot, Vec3 size, Paint paint);
   /// One line of text or icons that faces +Z. Its capitals are `height` high, or less if it would not fit `width`.
   void write(std::u32string_view text, Vec3 centre, float height, float width, Paint paint);
@@ -34,6 +35,7 @@ struct Model {
   MeshKit trim;     ///< Small or flat things, seen from nearby and casting no shadow.
   MeshKit letters;  ///< Quads in the glyph atlas.
   std::vector<BoxSetCollider::Box> solids;
+  std::vector<Occluders::Block> occluders;
   std::vector<Lamp> lamps;
 };
 

@@ -18,7 +18,7 @@ inline constexpr Color water = rgb(0x4fb4d8);
 
 // Streets and buildings
 inline constexpr Color asphalt = rgb(0x666c7a);
-inline constexpr Color pavement = rgb(0xcfcac0);
+inline constexpr Color pavement = rgb(0xd3ccbd);
 inline constexpr Color cream = rgb(0xf3e7cd);
 inline constexpr Color peach = rgb(0xf0bf9b);
 inline constexpr Color mint = rgb(0xb4dbc4);

@@ -62,6 +62,16 @@ const Model& bush() {
   return made;
 }
 
+const Model& planter() {
+  static const Model made = [] {
+    Model model;
+    model.close.lathe(Vec3{0}, {{0.4f, 0}, {0.55f, 0.7f}, {0.08f, 0.65f}, {0.08f, 1.4f}}, palette::brick, 4);
+    add_crown(model.close, y_axis * 1.8f, {0.65f, 0.8f, 0.65f}, palette::leaf, 5);
+    return model;
+  }();
+  return made;
+}
+
 Model flowers(Color color) {
   Model model;
   model.trim.lathe(Vec3{0}, {{0.55f, 0}, {0, 0.4f}}, palette::leaf, 4);
@@ -84,7 +94,7 @@ Model flower_bed(float length, Random& random) {
 Model hedge(float length, float height) {
   Model model;
   model.body.extrude({{-0.5f, 0}, {-0.45f, height * 0.85f}, {0, height}, {0.45f, height * 0.85f}, {0.5f, 0}}, length,
-                     blend(palette::leaf, palette::dark_leaf, 0.5f));
+                     blend(palette::leaf, palette::dark_leaf, 0.25f));
   model.obstruct(Vec3{0}, {length, std::max(height, 1.5f), 1});
   return model;
 }

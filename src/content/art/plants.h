@@ -10,6 +10,8 @@ enum class TreeKind { round, poplar, fir, blossom, autumn };
 /// About six metres high, with a solid trunk. Turn and scale it for variety.
 const Model& tree(TreeKind kind);
 const Model& bush();
+/// A clipped shrub in a tub.
+const Model& planter();
 /// A few blooms in a tuft of leaves.
 Model flowers(Color color);
 /// A raised bed of flowers along X.

@@ -175,6 +175,27 @@ Model railing(float length, Color color) {
   return model;
 }
 
+Model bunting(float span) {
+  constexpr float height = 8.6f, sag = 1.1f;
+  constexpr int pennants = 18;
+  constexpr Color cloths[] = {palette::red, palette::yellow, palette::teal, palette::white, palette::blue};
+  const auto string_at = [&](float pennant) {
+    const float across = 2 * pennant / pennants - 1;
+    return Vec3{across * span / 2, height - sag * (1 - across * across), 0};
+  };
+  Model model;
+  for (const float side : {-1.f, 1.f})
+    model.add(post(height + 0.2f, 0.09f, palette::white), x_axis * side * span / 2.f);
+  for (int i = 0; i < pennants; ++i) {
+    const Vec3 left = string_at(float(i)), right = string_at(float(i + 1)),
+               tip = string_at(float(i) + 0.5f) - y_axis * 0.85f;
+    const Paint cloth{cloths[i % 5], 0, 0.5f};
+    model.close.face({left, right, tip}, cloth);
+    model.close.face({right, left, tip}, cloth);
+  }
+  return model;
+}
+
 Model market_stall(Color canopy, Color goods) {
   Model model;
   model.solid_block(Vec3{0}, {3.4f, 0.9f, 1.5f}, palette::wood);
@@ -188,6 +209,16 @@ Model market_stall(Color canopy, Color goods) {
     model.trim.lathe({x, 1.05f, 0}, {{0.55f, 0}, {0.35f, 0.25f}, {0, 0.33f}}, x == 0 ? palette::green : goods, 5);
   }
   model.lamps.push_back({y_axis * 2.3f, 6, 0.6f, palette::lamplight});
+  return model;
+}
+
+Model parked(const VehicleChoice& choice) {
+  const Vec3 size = vehicle_size(choice.kind);
+  Model model;
+  add_parked_vehicle(model.close, choice);
+  model.distant.block(Vec3{0}, size * Vec3{1, 0.55f, 1}, choice.paint);
+  model.distant.block(Vec3{0}, size * Vec3{0.9f, 0.95f, 0.6f}, palette::glass);
+  model.obstruct(Vec3{0}, size);
   return model;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/art/model.h"
+#include "content/art/vehicles/vehicles.h"
 
 namespace content {
 
@@ -32,7 +33,11 @@ const Model& fuel_pump();
 Model picket_fence(float length, Color color);
 /// Solid, along X.
 Model railing(float length, Color color);
+/// A string of pennants between two poles on X, high enough for the camera behind a bus.
+Model bunting(float span);
 Model market_stall(Color canopy, Color goods);
+/// A vehicle that is only scenery.
+Model parked(const VehicleChoice& choice);
 /// A stack of crates and a barrel.
 const Model& crates();
 /// A sloping striped cloth with a valance, fixed along X at `top` and reaching `reach` metres out.

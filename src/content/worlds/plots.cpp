@@ -16,9 +16,10 @@ constexpr Trade trades[] = {{U"BAKERY", orange}, {U"BOOKS", teal},    {U"CAFÉ",
                             {U"SWEETS", pink},   {U"HOTEL", navy},    {U"PETS", green},  {U"NOODLES", red},
                             {U"LAUNDRY", blue},  {U"TEA ROOM", teal}, {U"GAMES", purple}};
 
-/// Cuts the free stretches of a frontage into plots of about `size`, and builds on each.
+/// Cuts the free stretches of a frontage into plots of about `size`, and builds on each. `neighbours` are the
+/// walls that face another of these plots.
 void build_plots(SceneryBuilder& builder, const Frontage& frontage, Vec2 size,
-                 const std::function<void(const Pose& front, float width)>& build) {
+                 const std::function<void(const Pose& front, float width, unsigned neighbours)>& build) {
   constexpr float step = 0.5f;
   for (float start = 0; start < frontage.length(); start += step) {
     float end = start;
@@ -30,7 +31,7 @@ void build_plots(SceneryBuilder& builder, const Frontage& frontage, Vec2 size,
     for (float plot = 0.5f; plot < plots; ++plot) {
       Pose front = frontage.pose((start + end) / 2 + width * (plot - plots / 2));
       front.position = builder.on_land(on_map(front.position));
-      build(front, width);
+      build(front, width, (plot > 1 ? left_wall : 0u) | (plot < plots - 1 ? right_wall : 0u));
       builder.claim(footprint(front, {width, size.y}));
     }
     start = end;
@@ -66,7 +67,7 @@ std::array<Frontage, 4> frontages_of(Rect block) {
 
 void line_with_homes(SceneryBuilder& builder, const Frontage& frontage) {
   constexpr Vec2 plot{16.5f, 22};
-  build_plots(builder, frontage, plot, [&](const Pose& front, float width) {
+  build_plots(builder, frontage, plot, [&](const Pose& front, float width, unsigned) {
     builder.place(home({width, plot.y}, builder.random), front);
   });
 }
@@ -75,22 +76,27 @@ void line_with_homes(SceneryBuilder& builder, Rect block) {
   for (const Frontage& frontage : frontages_of(block)) line_with_homes(builder, frontage);
 }
 
-void ShopRows::line(const Frontage& frontage, bool double_fronted) {
-  constexpr Vec2 plot{10.2f, 11.5f};
+void ShopRows::line(const Frontage& frontage, unsigned walls) {
+  constexpr Vec2 plot{10.8f, 11.5f};
   constexpr float forecourt = 1.8f;
-  build_plots(builder_, frontage, plot, [&](const Pose& front, float width) {
+  build_plots(builder_, frontage, plot, [&](const Pose& front, float width, unsigned neighbours) {
+    const auto set_in = [&](Wall wall, Vec2 corner) {
+      return (walls & wall) && glm::distance(on_map(front.position), corner) < width / 2 + 2 ? forecourt : 0;
+    };
+    const float left = set_in(left_wall, frontage.from), right = set_in(right_wall, frontage.to);
+    const unsigned fronts = walls & ~(left > 0 ? 0u : left_wall) & ~(right > 0 ? 0u : right_wall);
     // A little unevenness keeps neighbours' walls and roofs out of each other's planes.
     const float back = forecourt + 0.2f * float(next_trade_ % 3);
-    const Vec2 size{width - 0.1f, plot.y - back - 0.15f * float(next_trade_ % 2)};
+    const Vec2 size{width - left - right - 0.1f, plot.y - back - 0.15f * float(next_trade_ % 2)};
     const Trade& trade = trades[next_trade_++ % std::size(trades)];
-    builder_.place(shop(size, trade, double_fronted, builder_.random), front.moved(-z_axis * back));
+    builder_.place(shop(size, trade, fronts, builder_.random, neighbours), front.moved({(left - right) / 2, 0, -back}));
     builder_.pave(footprint(front, {width, plot.y}), front.position.y + 0.07f, pavement.shaded(0.94f));
-    if (builder_.random.one_in(2)) builder_.place(bush(), front.moved({width / 2, 0, -1.2f}), 0.7f);
+    if (right == 0 && builder_.random.one_in(2)) builder_.place(planter(), front.moved({width / 2, 0, -1}));
   });
 }
 
 void ShopRows::line(Rect block) {
-  for (const Frontage& frontage : frontages_of(block)) line(frontage);
+  for (const Frontage& frontage : frontages_of(block)) line(frontage, front_wall | left_wall | right_wall);
 }
 
 void lay_yard(SceneryBuilder& builder, Rect yard) {

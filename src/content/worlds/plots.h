@@ -27,7 +27,8 @@ class ShopRows {
  public:
   explicit ShopRows(SceneryBuilder& builder) : builder_(builder) {}
 
-  void line(const Frontage& frontage, bool double_fronted = false);
+  /// `walls` get shop fronts; a side wall only where the row ends at a corner of its frontage.
+  void line(const Frontage& frontage, unsigned walls = front_wall);
   void line(Rect block);
 
  private:

@@ -141,6 +141,16 @@ float mark_street_end(SceneryBuilder& builder, const Arm& arm) {
   return end + 1.2f;
 }
 
+/// A manhole cover or a mended patch.
+void add_wear(SceneryBuilder& builder, Vec3 spot, Vec3 direction) {
+  spot.y -= 0.01f;
+  if (builder.random.one_in(2)) {
+    builder.chunk_at(spot).trim.lathe(spot, {{0.55f, 0}, {0, 0}}, palette::asphalt.shaded(0.8f), 10);
+  } else {
+    paint_line(builder, spot, spot + direction * builder.random.between(2, 5), 1.7f, palette::asphalt.shaded(0.94f));
+  }
+}
+
 void mark_street(SceneryBuilder& builder, const Arm& arm, const Arm& back) {
   const float from = mark_street_end(builder, arm), to = arm.length - mark_street_end(builder, back);
   const float dashes = std::round((to - from) / 6), period = (to - from) / dashes;
@@ -148,6 +158,10 @@ void mark_street(SceneryBuilder& builder, const Arm& arm, const Arm& back) {
     const Vec3 start = arm.point(from + period * (dash + 0.25f), 0) + y_axis * paint_level;
     const Vec3 end = start + arm.direction * period / 2.f, aside = right_of(arm.direction) * 0.11f;
     builder.ground_at(start).face({start - aside, end - aside, end + aside, start + aside}, road_paint);
+    if (builder.random.one_in(4))
+      add_wear(builder,
+               start + right_of(arm.direction) * builder.random.between(1.6f, 2.8f) * (int(dash) % 2 ? 1.f : -1.f),
+               arm.direction);
   }
 }
 

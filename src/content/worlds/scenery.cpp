@@ -8,9 +8,9 @@
 namespace content {
 namespace {
 
-constexpr float chunk_size = 50, ground_chunk_size = 150;
+constexpr float chunk_size = 50, ground_chunk_size = 100;
 /// In metres from the camera to the nearest edge of a chunk.
-constexpr float close_distance = 75, trim_distance = 55, letter_distance = 90;
+constexpr float close_distance = 68, trim_distance = 50, letter_distance = 90;
 
 std::pair<int, int> square_of(Vec3 point, float size) {
   return {int(std::floor(point.x / size)), int(std::floor(point.z / size))};
@@ -42,6 +42,7 @@ void Scenery::add_to(Object& root) const {
     object.add<MeshRenderer>(chunk.letters, lettering).draw_distance = letter_distance;
     if (!chunk.solids.empty()) object.add<BoxSetCollider>(chunk.solids);
   }
+  root.add_child("Occluders").add<Occluders>(occluders);
   Object& land = root.add_child("Land");
   for (const MeshPtr& mesh : ground) land.add<MeshRenderer>(mesh).casts_shadow = false;
   land.add<MeshRenderer>(water, Material{.shading = Shading::water}).casts_shadow = false;
@@ -149,6 +150,7 @@ Scenery SceneryBuilder::finish() {
     const auto [close, distant] = close_and_distant(model);
     scenery.chunks.push_back({close, distant, model.trim.finish(), model.letters.finish(), std::move(model.solids)});
     scenery.lamps.insert(scenery.lamps.end(), model.lamps.begin(), model.lamps.end());
+    scenery.occluders.insert(scenery.occluders.end(), model.occluders.begin(), model.occluders.end());
     model = {};
   }
   for (auto& [square, kit] : ground_) scenery.ground.push_back(kit.finish());

@@ -23,6 +23,7 @@ struct Scenery {
   std::vector<Chunk> chunks;
   std::vector<MeshPtr> ground;
   MeshPtr water;
+  std::vector<Occluders::Block> occluders;
   std::vector<Model::Lamp> lamps;
 };
 

@@ -73,7 +73,11 @@ struct Renderer::Passes {
   }
 
   void draw_scene(const Camera& camera, GLuint framebuffer, int width, int height) {
-    const gl::View view(camera, float(width) / float(height), settings.shadows);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    gl::View view(camera, float(width) / float(height), settings.shadows);
+    view.blurs_shadows = samples > 1 && view.shadows == Light::Shadows::soft;
     glBufferData(GL_UNIFORM_BUFFER, sizeof view.uniforms, &view.uniforms, GL_STREAM_DRAW);
     uploads.bind(gl::Unit::picture, nullptr);
     uploads.bind(gl::Unit::noise, noise);
@@ -114,13 +118,15 @@ void Renderer::draw(const InterfacePicture& interface) {
   const Screen& screen = input().screen();
   passes_->statistics = {};
   passes_->uploads.drop_unused();
+  const GLuint framebuffer = passes_->settings.framebuffer;
   if (!Camera::main()) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, screen.width, screen.height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  for (const Camera* camera : cameras_in_order()) passes_->draw_scene(*camera, 0, screen.width, screen.height);
+  for (const Camera* camera : cameras_in_order())
+    passes_->draw_scene(*camera, framebuffer, screen.width, screen.height);
   passes_->interface.draw(interface, screen.aspect(), passes_->uploads, passes_->statistics);
 }
 

@@ -15,6 +15,7 @@ class Renderer : public Current<Renderer> {
  public:
   struct Settings {
     bool shadows = true;
+    unsigned framebuffer = 0;  ///< Where draw() draws. Shadows get finer edges if it is multisampled.
   };
   /// Of all passes together.
   struct Statistics {
@@ -26,11 +27,11 @@ class Renderer : public Current<Renderer> {
   explicit Renderer(Settings settings);
   ~Renderer();
 
-  /// Draws the scene, and the interface over it, to the default framebuffer at the size of input().screen().
+  /// Draws the scene, and the interface over it, at the size of input().screen().
   void draw(const InterfacePicture& interface);
   /// Of the last picture.
   Statistics statistics() const;
-  /// The picture that draw() has just made.
+  /// The picture in the default framebuffer.
   Texture read_pixels() const;
 
  private:

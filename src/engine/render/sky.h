@@ -9,11 +9,11 @@ namespace engine {
 struct Sky {
   Color zenith = rgb(0x3f8fe6);
   Color horizon = rgb(0xcde8f7);  ///< Also the colour of the fog.
-  Color ground = rgb(0x8f8a7c);   ///< The light that comes from below.
-  Color fill = rgb(0xa3b2d2);     ///< The light that comes from the whole sky.
-  Color sun = rgb(0xe2d3b0);      ///< The light of the sun, or of the moon.
+  Color ground = rgb(0xbdb09a);   ///< The light that comes from below.
+  Color fill = rgb(0xa6b3d0);     ///< The light that comes from the whole sky.
+  Color sun = rgb(0xe6d4ac);      ///< The light of the sun, or of the moon.
   Vec3 towards_sun{-0.52f, 0.7f, -0.49f};
-  float fog_start = 90, fog_end = 330;  ///< Metres. Nothing is drawn beyond the end.
+  float fog_start = 90, fog_end = 310;  ///< Metres. Nothing is drawn beyond the end.
   Color cloud = rgb(0xffffff);
   float cloud_cover = 0.35f;  ///< 0..1
   float night_glow = 0;       ///< 0..1: how much windows, lamps and stars shine.

@@ -11,6 +11,7 @@ using namespace palette;
 
 constexpr float verge = street_width / 2 + pavement_width;
 constexpr float square_level = 0;
+constexpr Vec2 car_bay{3.1f, 5.6f};
 constexpr Color festive[] = {red, teal, orange, blue, green, purple, pink};
 
 /// The land between the pavements of the block whose south-west junction is given.
@@ -102,21 +103,44 @@ void build_school(SceneryBuilder& builder) {
   builder.claim({-79, 110, 62, 38});
 }
 
-}  // namespace
+Model low_hedge(float length) { return hedge(length); }
 
-void build_yards(SceneryBuilder& builder) {
+/// Bays with most of their cars at home, on asphalt of their own.
+void park_cars(SceneryBuilder& builder, const Frontage& row) {
+  lay_yard(builder, footprint(row.pose(row.length() / 2), {row.length(), car_bay.y}));
+  paint_bays(builder, row, car_bay);
+  for (float along = car_bay.x / 2; along < row.length() - 1; along += car_bay.x) {
+    if (builder.random.one_in(3)) continue;
+    builder.place(parked(VehicleChoice::car(builder.random.range(0, 40))),
+                  row.pose(along, car_bay.y / 2).moved(y_axis * asphalt_level));
+  }
+}
+
+void build_depot(SceneryBuilder& builder) {
   Random& random = builder.random;
-  for (const Rect yard : {depot_yard, works_car_park, museum_car_park, station_forecourt, elm_forecourt})
-    lay_yard(builder, yard);
-
   builder.erect(workshop({44, 16}, {U"BUS DEPOT", teal}, brick, random), {-72.3f, -142}, east);
-  builder.erect(workshop({18, 10}, {U"BUS WASH", blue}, powder, random), {-21.7f, -157}, west);
-  builder.erect(shop({13, 10}, {U"TICKETS", teal}, true, random), {-21.7f, -112}, west);
-  paint_bays(builder, {{-36, -146}, {-36, -120}}, {4.3f, 13});
+  builder.erect(workshop({18, 10}, {U"BUS WASH", blue}, powder, random), {-21.7f, -159}, west);
+  builder.erect(shop({13, 10}, {U"TICKETS", teal}, front_wall | back_wall | right_wall, random), {-21.7f, -108}, west);
   builder.place(signpost(U"BUS DEPOT", {4, 1.1f}, teal.shaded(0.7f)), {-74, -100.5f});
 
-  paint_bays(builder, {{22, -126}, {78, -126}}, {3.1f, 5.6f});
-  paint_bays(builder, {{78, -144}, {22, -144}}, {3.1f, 5.6f});
+  lay_yard(builder, {-22, -147, 12, 28});
+  paint_bays(builder, {{-22, -146}, {-22, -120}}, {5.2f, 11.5f});
+  for (const int stand : {0, 1, 3})
+    builder.place(parked(VehicleChoice::bus(stand + 1)), {{-16, asphalt_level, -122.6f - 5.2f * float(stand)}, west});
+  builder.run({-9.4f, -148}, {-9.4f, -118}, low_hedge);
+  for (const float z : {-118.f, -148.5f}) builder.place(street_lamp(), {-21.5f, z}, west);
+
+  const float paint = asphalt_level + 0.02f;
+  for (const float x : {-56.2f, -43.8f}) paint_line(builder, {x, paint, -169}, {x, paint, -119}, 0.2f, yellow);
+  for (float z = -168; z < -102; z += 6) paint_line(builder, {-50, paint, z}, {-50, paint, z + 3}, 0.2f, white);
+  paint_bays(builder, {{-60, -121}, {-60, -163}}, {7, 12});
+  paint_bays(builder, {{-40, -146}, {-40, -120}}, {5.2f, 12});
+}
+
+void build_works(SceneryBuilder& builder) {
+  Random& random = builder.random;
+  paint_bays(builder, {{22, -126}, {78, -126}}, car_bay);
+  paint_bays(builder, {{78, -144}, {22, -144}}, car_bay);
   builder.erect(workshop({28, 15}, {U"TIMBER YARD", orange}, blend(wood, sand, 0.5f), random), {25, -102}, north);
   builder.erect(workshop({32, 15}, {U"MOTOR WORKS", red}, powder, random), {61, -102}, north);
   builder.erect(workshop({36, 15}, {U"TOY FACTORY", purple}, brick, random), {30, -168}, south);
@@ -125,21 +149,35 @@ void build_yards(SceneryBuilder& builder) {
     builder.pave(apron, asphalt_level, blend(pavement, asphalt, 0.3f));
     builder.claim(apron);
   }
+  park_cars(builder, {{80, -130}, {80, -120.5f}});
+  park_cars(builder, {{80, -149.5f}, {80, -140}});
+  park_cars(builder, {{20, -140}, {20, -149.5f}});
   for (const Vec2 point : {Vec2{42, -110}, Vec2{81, -114}, Vec2{51.5f, -160}, Vec2{88, -158}})
     builder.place(crates(), point, east);
   Model chimney;
   chimney.body.lathe(Vec3{0}, {{1.9f, 0}, {1.2f, 22}, {1.5f, 22}, {1.5f, 23}, {0, 23}}, brick);
   chimney.obstruct(Vec3{0}, {3.2f, 22, 3.2f});
   erect(builder, chimney, site::works_chimney);
+}
 
-  paint_bays(builder, {{112, 33.5f}, {162, 33.5f}}, {3.1f, 5.6f});
-  paint_bays(builder, {{146, 14.5f}, {112, 14.5f}}, {3.1f, 5.6f});
-  for (const Vec2 point : {Vec2{107.9f, 33}, Vec2{7.9f, -142}, Vec2{92.1f, -128}}) {
+}  // namespace
+
+void build_yards(SceneryBuilder& builder) {
+  for (const Rect yard : {depot_yard, works_car_park, museum_car_park, station_forecourt, elm_forecourt})
+    lay_yard(builder, yard);
+  build_depot(builder);
+  build_works(builder);
+
+  paint_bays(builder, {{112, 33.5f}, {162, 33.5f}}, car_bay);
+  paint_bays(builder, {{146, 14.5f}, {112, 14.5f}}, car_bay);
+  park_cars(builder, {{142, 39.5f}, {164.5f, 39.5f}});
+  builder.run({110, 40.2f}, {141, 40.2f}, low_hedge);
+  builder.run({165.2f, 9.5f}, {165.2f, 45}, low_hedge);
+  for (const Vec2 point : {Vec2{108.2f, 33}, Vec2{9, -142}, Vec2{91, -128}})
     builder.place(signpost(sign_icon::parking, Vec2{1.1f}, blue), point);
-  }
 
-  builder.erect(shop({14, 9}, {U"FUEL & SNACKS", red}, false, random), {144.5f, -68}, west);
-  builder.erect(shop({12, 9}, {U"GARAGE", red}, false, random), {-141.5f, 112}, east);
+  builder.erect(shop({14, 9}, {U"FUEL & SNACKS", red}, front_wall | right_wall, builder.random), {144.5f, -68}, west);
+  builder.erect(shop({12, 9}, {U"GARAGE", red}, front_wall | right_wall, builder.random), {-141.5f, 112}, east);
 }
 
 void build_landmarks(SceneryBuilder& builder) {
@@ -162,7 +200,7 @@ void build_landmarks(SceneryBuilder& builder) {
   lay_approach(builder, library_door, {32, 8.5f});
   erect(builder, hall_with_columns(U"MUSEUM", sand, true, random), museum_door);
   lay_approach(builder, museum_door, {40, 9.5f});
-  builder.erect(shop({16, 11}, {U"POST OFFICE", red}, false, random), {-89.5f, -45}, west);
+  builder.erect(shop({16, 11}, {U"POST OFFICE", red}, front_wall, random), {-89.5f, -45}, west);
   lay_square(builder, {-91.5f, -53, 2, 16}, pavement.shaded(0.94f));
 
   erect(builder, block_of_flats(site::tallest_flats_floors, orange, random), site::tallest_flats);
@@ -176,13 +214,17 @@ void build_landmarks(SceneryBuilder& builder) {
 void build_shops(SceneryBuilder& builder) {
   ShopRows shops(builder);
   const auto [market_north, market_south, market_east, market_west] = frontages_of(block(0, -90));
-  shops.line(market_north, true);
-  shops.line(market_south, true);
+  for (const Frontage& row : {market_north, market_south})
+    shops.line(row, front_wall | back_wall | left_wall | right_wall);
   shops.line(market_east);
   shops.line({{market_square.max().x, market_square.y}, market_square.max()});
-  shops.line({{town_square.x - 3, town_square.max().y}, town_square.max()});
+  shops.line({town_square.max(), {town_square.x - 3, town_square.max().y}}, front_wall | left_wall | right_wall);
   for (const Rect land : {block(0, 0), block(-100, 0), block(-100, -90)}) shops.line(land);
-  shops.line(frontages_of(block(100, -90)).front());
+  shops.line(frontages_of(block(100, -90)).front(), front_wall | left_wall | right_wall);
+
+  const Model flags = bunting(2 * verge - 0.2f);
+  for (const Vec2 point : {Vec2{0, -62}, Vec2{0, -26}, Vec2{0, 22}, Vec2{0, 72}}) builder.place(flags, point, north);
+  for (const float x : {-72.f, -26.f, 26.f, 72.f}) builder.place(flags, {x, 0}, east);
 }
 
 void build_homes(SceneryBuilder& builder) {
@@ -191,12 +233,12 @@ void build_homes(SceneryBuilder& builder) {
     line_with_homes(builder, land);
   }
   constexpr float x = 200 + verge, z = 180 + verge;
-  for (const Frontage& outside :
-       {Frontage{{-160, z}, {-18, z}}, Frontage{{18, z}, {160, z}}, Frontage{{x, 140}, {x, -140}},
-        Frontage{{-x, 50}, {-x, 140}}, Frontage{{-x, -140}, {-x, -60}}}) {
-    const bool runs_east = outside.from.y == outside.to.y;
-    line_with_homes(builder, runs_east ? outside : Frontage{outside.to, outside.from});
-  }
+  constexpr Frontage outside_the_ring[] = {{{-18, z}, {-160, z}},
+                                           {{160, z}, {18, z}},
+                                           {{x, -140}, {x, 140}},
+                                           {{-x, 140}, {-x, 50}},
+                                           {{-x, -60}, {-x, -140}}};
+  for (const Frontage& frontage : outside_the_ring) line_with_homes(builder, frontage);
   constexpr TreeKind garden_trees[] = {TreeKind::round, TreeKind::round, TreeKind::poplar, TreeKind::autumn,
                                        TreeKind::blossom};
   builder.plant({-200, -180, 400, 360}, 9, garden_trees);

@@ -5,17 +5,20 @@
 
 #include "engine/base/text.h"
 #include "engine/render/gl/mesh_shaders.h"
+#include "engine/render/occluders.h"
 
 namespace engine::gl {
 namespace {
 
 constexpr size_t most_batched_vertices = 1500;
 /// Shares of half the picture's height below which a mesh is not worth drawing, or worth a shadow.
-constexpr float least_size_seen = 0.003f, least_size_casting = 0.01f;
+constexpr float least_size_seen = 0.003f, least_size_casting = 0.015f;
+/// How many metres below a mesh that is out of sight its shadow is still looked for.
+constexpr float fall_of_shadows = 12;
 
-enum Feature : unsigned { lit, shadows, lamps, wet, water, textured, blended, additive, lettering };
-constexpr const char* feature_names[] = {"LIT",      "SHADOWS", "LAMPS",    "WET",      "WATER",
-                                         "TEXTURED", "BLENDED", "ADDITIVE", "LETTERING"};
+enum Feature : unsigned { lit, shadows, lamps, wet, water, textured, blended, additive, lettering, blurred };
+constexpr const char* feature_names[] = {"LIT",      "SHADOWS", "LAMPS",    "WET",       "WATER",
+                                         "TEXTURED", "BLENDED", "ADDITIVE", "LETTERING", "BLURRED"};
 
 bool is_blended(const Material& material) {
   return material.translucent || material.shading == Shading::additive || material.shading == Shading::lettering;
@@ -56,6 +59,11 @@ MeshPass::MeshPass(Uploads& uploads, Renderer::Statistics& statistics)
 void MeshPass::gather(const View& view) {
   for (auto* pieces : {&casters_, &solid_, &blended_}) pieces->clear();
   const Frustum seen(view.uniforms.to_clip), sunned(view.to_sun_clip);
+  const Skyline skyline(view.eye);
+  const auto is_in_sight = [&](Vec3 centre, Vec3 half_size) {
+    return seen.touches(centre, half_size) && !(view.perspective && skyline.hides(centre, half_size));
+  };
+  const float sun_height = std::max(view.uniforms.towards_sun.y, 0.1f);
   for (const MeshRenderer* renderer : MeshRenderer::all()) {
     if (!renderer->is_live() || !renderer->mesh || renderer->object().collapsed()) continue;
     const Mesh& mesh = *renderer->mesh;
@@ -68,9 +76,11 @@ void MeshPass::gather(const View& view) {
     if (gap <= renderer->stand_in_beyond && renderer->stand_in_beyond > 0) continue;
 
     const float size = view.apparent_size(centre, glm::length(half_size));
-    const bool is_seen = size > least_size_seen && seen.touches(centre, half_size);
-    const bool casts =
-        view.has_shadows() && renderer->casts_shadow && size > least_size_casting && sunned.touches(centre, half_size);
+    const bool is_seen = size > least_size_seen && is_in_sight(centre, half_size);
+    const Vec3 half_shadow = Vec3{view.uniforms.towards_sun} * -(half_size.y + fall_of_shadows / 2) / sun_height;
+    const bool casts = view.has_shadows() && renderer->casts_shadow && size > least_size_casting &&
+                       sunned.touches(centre, half_size) &&
+                       is_in_sight(centre + half_shadow, half_size + glm::abs(half_shadow));
     for (size_t part = 0; part <= mesh.part_starts.size(); ++part) {
       const Material& material = renderer->materials[std::min(part, renderer->materials.size() - 1)];
       const Piece piece{renderer, &material, part == 0 ? 0 : mesh.part_starts[part - 1],
@@ -122,10 +132,11 @@ const MeshPass::Shader& MeshPass::shader_with(unsigned features) {
 const MeshPass::Shader& MeshPass::use_material(const Material& material, const View& view) {
   const bool is_water = material.shading == Shading::water, adds = material.shading == Shading::additive;
   const bool is_lit = material.shading != Shading::unlit && !adds, is_text = material.shading == Shading::lettering;
-  const Shader& shader = shader_with(is_lit << lit | (is_lit && view.has_shadows()) << shadows |
-                                     (is_lit && view.is_night()) << lamps | (is_lit && view.sky.wetness > 0) << wet |
-                                     is_water << water | (material.texture && !is_text) << textured |
-                                     is_text << lettering | is_blended(material) << blended | adds << additive);
+  const Shader& shader =
+      shader_with(is_lit << lit | (is_lit && view.has_shadows()) << shadows | (is_lit && view.is_night()) << lamps |
+                  (is_lit && view.sky.wetness > 0) << wet | is_water << water |
+                  (material.texture && !is_text) << textured | is_text << lettering | is_blended(material) << blended |
+                  adds << additive | (is_lit && view.blurs_shadows) << blurred);
   shader.program.use();
   glUniform2fv(shader.texture_offset, 1, glm::value_ptr(material.texture_offset));
   uploads_.bind(is_text ? Unit::glyph_atlas : Unit::picture, material.texture);

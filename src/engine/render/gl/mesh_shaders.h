@@ -50,9 +50,9 @@ void main() {
   float darkness = 1.0 - smoothstep(0.3, 0.4, max(paint.r, max(paint.g, paint.b)));
   shaded.rgb = mix(shaded.rgb, mix(paint * 1.15, vec3(1.0, 0.68, 0.26), darkness), glow);
 
-  shadow_point = (to_shadow_map * vec4(world + (n * 1.5 + towards_sun.xyz) * shadow_texel, 1.0)).xyz;
+  shadow_point = (to_shadow_map * vec4(world + (n * 1.8 + towards_sun.xyz) * shadow_texel, 1.0)).xyz;
   lamp_point = to_lamp_map(world + n * vec3(1.0, 0.0, 1.0));
-  lamp_answer = paint * (1.5 + 0.5 * n.y) * (1.0 - glow);
+  lamp_answer = paint * (1.05 + 0.45 * n.y) * (1.0 - glow);
 }
 )";
 
@@ -68,7 +68,14 @@ void main() {
   float sun = 1.0;
   if (SHADOWS) {
     vec2 off_centre = shadow_point.xy * 2.0 - 1.0;
-    sun = max(texture(shadow_map, shadow_point), clamp(dot(off_centre, off_centre) * 4.0 - 3.0, 0.0, 1.0));
+    if (BLURRED) {
+      vec3 a = vec3(0.9, 0.35, 0.0) / float(textureSize(shadow_map, 0).x), b = vec3(-a.y, a.x, 0.0);
+      sun = 0.25 * (texture(shadow_map, shadow_point + a) + texture(shadow_map, shadow_point - a) +
+                    texture(shadow_map, shadow_point + b) + texture(shadow_map, shadow_point - b));
+    } else {
+      sun = texture(shadow_map, shadow_point);
+    }
+    sun = max(sun, clamp(dot(off_centre, off_centre) * 4.0 - 3.0, 0.0, 1.0));
   }
   vec3 light = shaded.rgb + sunned.rgb * sun;
   vec3 lamplight = vec3(0.0);

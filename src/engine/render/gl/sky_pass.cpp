@@ -27,7 +27,8 @@ void main() {
   luck += dot(luck, luck.yzx + 33.33);
   float star = fract((luck.x + luck.y) * luck.z);
   vec3 off_star = ray * 70.0 - cell - 0.5;
-  color += night_glow * step(0.86, star) * max(0.0, 1.0 - dot(off_star, off_star) * 45.0) * min(ray.y * 6.0, 1.0);
+  float starlight = night_glow * (1.0 - wetness) * clamp(ray.y * 6.0, 0.0, 1.0);
+  color += starlight * step(0.86, star) * max(0.0, 1.0 - dot(off_star, off_star) * 45.0);
 
   float to_sun = dot(ray, towards_sun.xyz);
   color += to_display(sun_light.rgb) * (smoothstep(0.9990, 0.9992, to_sun) * 2.0 + 2.0 * max(to_sun - 0.93, 0.0));
@@ -35,7 +36,7 @@ void main() {
   // Red is the cloud's thickness here and green its thickness a little way on, which shades one side of it.
   vec2 thickness = texture(noise, ray.xz / (abs(ray.y) + 0.28) * 0.3 + seconds * vec2(0.002, 0.0007)).rg;
   float edge = 0.72 - 0.45 * cloud.a;
-  float cover = smoothstep(edge, edge + 0.025 + 0.25 * wetness, thickness.r) * smoothstep(0.015, 0.1, ray.y);
+  float cover = smoothstep(edge, edge + 0.04 + 0.25 * wetness, thickness.r) * smoothstep(0.015, 0.1, ray.y);
   vec3 underside = mix(cloud.rgb, zenith.rgb, 0.24 * smoothstep(edge, edge + 0.2, thickness.g));
   pixel = vec4(mix(color, underside, cover * 0.95), 1.0);
 }

@@ -65,7 +65,7 @@ vec3 to_lamp_map(vec3 world) {
 }
 float fog_at(float depth) { return (depth - fog_start) * fog_per_metre; }
 vec3 sky_towards(float rise) {
-  float low = 1.0 - clamp(rise * 1.5, 0.0, 1.0);
+  float low = 1.0 - clamp(rise * 1.6 - 0.03, 0.0, 1.0);
   return mix(zenith.rgb, horizon.rgb, low * low * low);
 }
 )";

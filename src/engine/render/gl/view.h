@@ -53,6 +53,7 @@ struct View {
   bool perspective;
   float magnification;
   Light::Shadows shadows;
+  bool blurs_shadows = false;  ///< Three more look-ups for each pixel: nothing to a GPU, but much to a processor.
   Mat4 to_sun_clip;
   ViewUniforms uniforms;
 };
