@@ -195,6 +195,9 @@ Model shop_front(float width, const Trade& trade, Random& random) {
   }
   model.add(door({1.3f, 2.4f}, trade.color));
   add_awning(model.close, {0, 3.3f, 0.06f}, width - 0.9f, 1.45f, trade.color);
+  const float half = width / 2 - 0.45f;
+  model.distant.face({{-half, 3.3f, 0.06f}, {-half, 2.5f, 1.5f}, {half, 2.5f, 1.5f}, {half, 3.3f, 0.06f}},
+                     blend(trade.color, white, 0.45f));
   model.signboard(trade.name, {0, 3.85f, 0.05f}, {width - 0.9f, 1}, joinery, white);
   model.lamps.push_back({{0, 1.8f, 2}, 6.5f, 0, lamplight.shaded(0.7f)});
   return model;
@@ -285,7 +288,8 @@ Model workshop(Vec2 size, const Trade& trade, Color wall, Random& random) {
   for (int i = 0; i < teeth; ++i) {
     const auto frame = model.body.at({size.x / 2 - tooth * float(i + 1), height, -size.y / 2}, y_axis * 90.f);
     model.body.extrude({{0, 0}, {tooth, 0}, {tooth, tooth_rise}}, size.y, wall);
-    model.body.extrude({{0, 0}, {tooth + 0.3f, tooth_rise + 0.1f}, {0, 0.3f}}, size.y + 0.6f, slate);
+    model.body.extrude({{0, 0}, {tooth + 0.3f, tooth_rise + 0.1f}, {0, 0.3f}}, size.y + 0.6f,
+                       blend(steel, trade.color, 0.15f).shaded(0.85f));
     model.body.plate({0, tooth_rise * 0.55f, tooth + 0.05f}, {size.y - 1.5f, tooth_rise * 0.5f}, {glass, 1, 0.7f});
   }
   Model face;

@@ -57,6 +57,11 @@ Corner corner_beside(const RoadGraph& graph, const Arm& arm, float side) {
   return corner;
 }
 
+void add_band(MeshKit& kit, Vec3 from, Vec3 to, float width, Color color) {
+  const Vec3 aside = right_of(glm::normalize(to - from)) * width / 2.f;
+  kit.face({from - aside, to - aside, to + aside, from + aside}, color);
+}
+
 /// A cut through half a street.
 struct Section {
   Vec3 centre, kerb, outwards;
@@ -89,7 +94,7 @@ void join(SceneryBuilder& builder, const Section& a, const Section& b) {
   const float slabs = std::ceil(glm::distance(a.kerb, b.kerb) / 2.5f);
   for (float i = 0; i < slabs; ++i) {
     const auto joint = [&](float out) { return glm::mix(at(a, {out, top}), at(b, {out, top}), i / slabs); };
-    paint_line(builder, joint(0.4f), joint(width), 0.06f, palette::pavement.shaded(0.88f));
+    add_band(trim, joint(0.4f), joint(width), 0.06f, palette::pavement.shaded(0.88f));
   }
 }
 
@@ -147,7 +152,8 @@ void add_wear(SceneryBuilder& builder, Vec3 spot, Vec3 direction) {
   if (builder.random.one_in(2)) {
     builder.chunk_at(spot).trim.lathe(spot, {{0.55f, 0}, {0, 0}}, palette::asphalt.shaded(0.8f), 10);
   } else {
-    paint_line(builder, spot, spot + direction * builder.random.between(2, 5), 1.7f, palette::asphalt.shaded(0.94f));
+    add_band(builder.chunk_at(spot).trim, spot, spot + direction * builder.random.between(2, 5), 1.7f,
+             palette::asphalt.shaded(0.94f));
   }
 }
 
@@ -156,8 +162,7 @@ void mark_street(SceneryBuilder& builder, const Arm& arm, const Arm& back) {
   const float dashes = std::round((to - from) / 6), period = (to - from) / dashes;
   for (float dash = 0; dash < dashes; ++dash) {
     const Vec3 start = arm.point(from + period * (dash + 0.25f), 0) + y_axis * paint_level;
-    const Vec3 end = start + arm.direction * period / 2.f, aside = right_of(arm.direction) * 0.11f;
-    builder.ground_at(start).face({start - aside, end - aside, end + aside, start + aside}, road_paint);
+    paint_line(builder, start, start + arm.direction * period / 2.f, 0.22f, road_paint);
     if (builder.random.one_in(4))
       add_wear(builder,
                start + right_of(arm.direction) * builder.random.between(1.6f, 2.8f) * (int(dash) % 2 ? 1.f : -1.f),
@@ -165,15 +170,13 @@ void mark_street(SceneryBuilder& builder, const Arm& arm, const Arm& back) {
   }
 }
 
-/// A driveway or footpath, with round joints. It ends at the back of a street's pavement.
+/// The first half of a driveway or footpath, with a round joint. It lies just below the streets that it meets.
 void lay_track(SceneryBuilder& builder, const Arm& arm) {
   const Color color = arm.kind == Kind::driveway ? palette::asphalt.shaded(1.1f) : palette::sand;
   const Vec3 level = y_axis * (asphalt_level - 0.01f);
   MeshKit& kit = builder.ground_at(arm.origin);
-  const float half = arm.half_width, middle = arm.length / 2;
-  kit.face({arm.point(0, -half) + level, arm.point(middle, -half) + level, arm.point(middle, half) + level,
-            arm.point(0, half) + level},
-           color);
+  const float half = arm.half_width;
+  add_band(kit, arm.origin + level, arm.point(arm.length / 2, 0) + level, 2 * half, color);
   if (count_roads(builder.roads, arm.from, Kind::street) == 0)
     kit.lathe(arm.origin + level, {{half, 0}, {0, 0}}, color, 16);
 }
@@ -195,8 +198,7 @@ void lay_roads(SceneryBuilder& builder) {
 }
 
 void paint_line(SceneryBuilder& builder, Vec3 from, Vec3 to, float width, Color color) {
-  const Vec3 aside = right_of(glm::normalize(to - from)) * width / 2.f;
-  builder.chunk_at(from).trim.face({from - aside, to - aside, to + aside, from + aside}, color);
+  add_band(builder.ground_at(from), from, to, width, color);
 }
 
 }  // namespace content

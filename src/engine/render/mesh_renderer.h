@@ -20,7 +20,7 @@ class MeshRenderer final : public Component, public Listed<MeshRenderer> {
   /// One for each part of the mesh; the last serves for any further parts. Never empty.
   std::vector<Material> materials;
   bool casts_shadow = true;
-  /// Not drawn further than this from the camera, in metres; 0 for no limit.
+  /// Not drawn further than this from the camera, in metres (somewhat more from high above); 0 for no limit.
   float draw_distance = 0;
   /// Not drawn within this distance, in metres: for the coarse stand-in of a mesh with that draw distance.
   float stand_in_beyond = 0;

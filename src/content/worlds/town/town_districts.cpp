@@ -79,9 +79,10 @@ void build_market(SceneryBuilder& builder) {
 
 void build_stadium(SceneryBuilder& builder) {
   constexpr Vec2 centre{148, -132};
+  constexpr Color seats = blend(blue, slate, 0.4f);
   builder.place(football_pitch({32, 54}), centre, east);
-  builder.erect(grandstand(54, red), centre + Vec2{0, 19}, south);
-  builder.erect(grandstand(42, red), centre + Vec2{-4, -19}, north);
+  builder.erect(grandstand(54, seats), centre + Vec2{0, 19}, south);
+  builder.erect(grandstand(42, seats), centre + Vec2{-4, -19}, north);
   for (const Vec2 corner : {Vec2{-31, -19}, Vec2{31, -19}, Vec2{-31, 19}, Vec2{31, 19}}) {
     builder.place(floodlight(), centre + corner, heading_of({-corner.x, 0, -corner.y}));
   }
@@ -125,8 +126,9 @@ void build_depot(SceneryBuilder& builder) {
 
   lay_yard(builder, {-22, -147, 12, 28});
   paint_bays(builder, {{-22, -146}, {-22, -120}}, {5.2f, 11.5f});
-  for (const int stand : {0, 1, 3})
-    builder.place(parked(VehicleChoice::bus(stand + 1)), {{-16, asphalt_level, -122.6f - 5.2f * float(stand)}, west});
+  for (const auto& [stand, livery] : {std::pair{0, red}, {1, yellow}, {3, green}})
+    builder.place(parked({VehicleKind::bus, livery, stand + 1}),
+                  {{-16, asphalt_level, -122.6f - 5.2f * float(stand)}, west});
   builder.run({-9.4f, -148}, {-9.4f, -118}, low_hedge);
   for (const float z : {-118.f, -148.5f}) builder.place(street_lamp(), {-21.5f, z}, west);
 
@@ -139,8 +141,8 @@ void build_depot(SceneryBuilder& builder) {
 
 void build_works(SceneryBuilder& builder) {
   Random& random = builder.random;
-  paint_bays(builder, {{22, -126}, {78, -126}}, car_bay);
-  paint_bays(builder, {{78, -144}, {22, -144}}, car_bay);
+  paint_bays(builder, {{78, -126}, {22, -126}}, car_bay);
+  paint_bays(builder, {{22, -144}, {78, -144}}, car_bay);
   builder.erect(workshop({28, 15}, {U"TIMBER YARD", orange}, blend(wood, sand, 0.5f), random), {25, -102}, north);
   builder.erect(workshop({32, 15}, {U"MOTOR WORKS", red}, powder, random), {61, -102}, north);
   builder.erect(workshop({36, 15}, {U"TOY FACTORY", purple}, brick, random), {30, -168}, south);
@@ -168,9 +170,9 @@ void build_yards(SceneryBuilder& builder) {
   build_depot(builder);
   build_works(builder);
 
-  paint_bays(builder, {{112, 33.5f}, {162, 33.5f}}, car_bay);
-  paint_bays(builder, {{146, 14.5f}, {112, 14.5f}}, car_bay);
-  park_cars(builder, {{142, 39.5f}, {164.5f, 39.5f}});
+  paint_bays(builder, {{162, 33.5f}, {112, 33.5f}}, car_bay);
+  paint_bays(builder, {{112, 14.5f}, {146, 14.5f}}, car_bay);
+  park_cars(builder, {{164.5f, 39.5f}, {142, 39.5f}});
   builder.run({110, 40.2f}, {141, 40.2f}, low_hedge);
   builder.run({165.2f, 9.5f}, {165.2f, 45}, low_hedge);
   for (const Vec2 point : {Vec2{108.2f, 33}, Vec2{9, -142}, Vec2{91, -128}})

@@ -96,8 +96,12 @@ void build_park(SceneryBuilder& builder) {
                   [](float length) { return hedge(length, 0.9f); });
     }
     Model gate;
-    for (const float x : {-3.6f, 3.6f}) gate.solid_block(x_axis * x, {0.8f, 4.6f, 0.8f}, brick);
-    gate.signboard(U"PARK", {0, 4.3f, 0.4f}, {8, 1.1f}, dark_leaf, cream);
+    for (const float side_of_path : {-1.f, 1.f}) {
+      const Vec3 pillar = x_axis * side_of_path * 3.6f;
+      gate.solid_block(pillar, {0.9f, 2.4f, 0.9f}, brick);
+      gate.close.ball(pillar + y_axis * 2.75f, Vec3{0.42f}, glowing(cream), 6);
+      gate.signboard(U"PARK", {side_of_path * 5.8f, 1.35f, 0.3f}, {3.4f, 1.1f}, dark_leaf, cream);
+    }
     builder.place(gate, side.pose(side.length() / 2).moved(y_axis * verge_level));
   }
 }

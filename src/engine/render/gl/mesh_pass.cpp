@@ -15,6 +15,8 @@ constexpr size_t most_batched_vertices = 1500;
 constexpr float least_size_seen = 0.003f, least_size_casting = 0.015f;
 /// How many metres below a mesh that is out of sight its shadow is still looked for.
 constexpr float fall_of_shadows = 12;
+/// From above the roofs everything is far away, so draw distances grow with the camera's height there.
+constexpr float street_view_height = 10, most_extra_sight = 40;
 
 enum Feature : unsigned { lit, shadows, lamps, wet, water, textured, blended, additive, lettering, blurred };
 constexpr const char* feature_names[] = {"LIT",      "SHADOWS", "LAMPS",    "WET",       "WATER",
@@ -71,7 +73,8 @@ void MeshPass::gather(const View& view) {
     const Vec3 centre = model * Vec4{mesh.bounds.centre(), 1};
     const glm::mat3 reach{glm::abs(Vec3{model[0]}), glm::abs(Vec3{model[1]}), glm::abs(Vec3{model[2]})};
     const Vec3 half_size = reach * mesh.bounds.size() / 2.f;
-    const float gap = glm::length(glm::max(glm::abs(view.eye - centre) - half_size, 0.f));
+    const float gap = glm::length(glm::max(glm::abs(view.eye - centre) - half_size, 0.f)) -
+                      std::clamp(view.eye.y - centre.y - street_view_height, 0.f, most_extra_sight);
     if (renderer->draw_distance > 0 && gap > renderer->draw_distance) continue;
     if (gap <= renderer->stand_in_beyond && renderer->stand_in_beyond > 0) continue;
 

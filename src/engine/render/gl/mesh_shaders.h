@@ -92,9 +92,9 @@ void main() {
     pixel.a *= clamp((texture(glyph_atlas, picture_point).a - 0.46) / blur + 0.5, 0.0, 1.0);
   }
   if (WATER) {
-    float swell = texture(noise, ground_point.xy * vec2(0.035, 0.06) + seconds * vec2(0.012, 0.007)).r +
-                  texture(noise, ground_point.yx * vec2(0.07, 0.045) - seconds * vec2(0.016, 0.004)).r;
-    pixel.rgb = mix(pixel.rgb * (0.84 + 0.16 * swell), horizon.rgb + 0.1, 0.45 * smoothstep(1.24, 1.3, swell));
+    float swell = texture(noise, ground_point.xy * vec2(0.04, 0.11) + seconds * vec2(0.012, 0.007)).r +
+                  texture(noise, ground_point.yx * vec2(0.17, 0.06) - seconds * vec2(0.016, 0.004)).r;
+    pixel.rgb = mix(pixel.rgb * (0.84 + 0.16 * swell), horizon.rgb + 0.1, 0.45 * smoothstep(1.26, 1.38, swell));
   } else if (WET) {
     float puddle = smoothstep(0.54, 0.62, texture(noise, ground_point.xy * 0.035).r);
     pixel.rgb = mix(pixel.rgb, horizon.rgb + lamplight * 0.8, ground_point.z * (0.05 + 0.2 * puddle));

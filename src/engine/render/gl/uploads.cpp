@@ -2,6 +2,8 @@
 
 namespace engine::gl {
 
+constexpr int most_idle_pictures = 300;
+
 MeshGeometry::MeshGeometry()
     : Geometry(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                 {3, GL_FLOAT, offsetof(Vertex, normal)},
@@ -11,8 +13,10 @@ MeshGeometry::MeshGeometry()
 
 const Geometry& Uploads::geometry_of(const MeshPtr& mesh) {
   const auto [entry, is_new] = meshes_.try_emplace(mesh);
-  if (is_new) entry->second.upload(mesh->vertices, mesh->indices, GL_STATIC_DRAW);
-  return entry->second;
+  MeshCopy& copy = entry->second;
+  if (is_new) copy.geometry.upload(mesh->vertices, mesh->indices, GL_STATIC_DRAW);
+  copy.idle_pictures = 0;
+  return copy.geometry;
 }
 
 void Uploads::bind(Unit unit, const TexturePtr& texture) {
@@ -30,9 +34,11 @@ void Uploads::bind(Unit unit, const TexturePtr& texture) {
 }
 
 void Uploads::drop_unused() {
-  const auto has_died = [](const auto& entry) { return entry.first.expired(); };
-  std::erase_if(meshes_, has_died);
-  std::erase_if(textures_, has_died);
+  for (auto& [mesh, copy] : meshes_) ++copy.idle_pictures;
+  std::erase_if(meshes_, [](const auto& entry) {
+    return entry.first.expired() || entry.second.idle_pictures > most_idle_pictures;
+  });
+  std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
 }
 
 }  // namespace engine::gl

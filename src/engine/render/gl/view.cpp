@@ -90,7 +90,9 @@ View::View(const Camera& camera, float aspect, bool shadows_allowed)
       perspective(camera.orthographic_size <= 0) {
   const Light* sun = find_sun();
   const Vec4 sun_strength = !sun ? Vec4{1} : as_light(sun->color) * (sun->is_live() ? sun->intensity : 0);
-  shadows = !shadows_allowed || camera.overlay ? Light::Shadows::none : sun ? sun->shadows : Light::Shadows::soft;
+  constexpr float faintest_casting_sun = 0.2f;
+  const bool casts = shadows_allowed && !camera.overlay && sky.sun.g > faintest_casting_sun;
+  shadows = !casts ? Light::Shadows::none : sun ? sun->shadows : Light::Shadows::soft;
 
   // The haze lies near the ground, so a camera that is high above it sees further.
   const float fog_end = std::min(camera.far_plane, sky.fog_end + 2 * std::max(0.f, eye.y - 20));
