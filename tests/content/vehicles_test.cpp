@@ -97,6 +97,31 @@ TEST_P(VehicleTest, RidesOverKerbsWithASteadyCamera) {
   EXPECT_NEAR(turn_between(0, vehicle.heading()), 0, 2);
 }
 
+TEST_P(VehicleTest, LandsAJumpAndSurvivesBeingShovedByTraffic) {
+  MeshKit kit;
+  kit.extrude({{50, 0}, {62, 1.5f}, {62, 0}}, 10, palette::wood);
+  spawn("Ramp").add<MeshCollider>(kit.finish());
+  driver_controls() = {.throttle = 1};
+  float highest = 0;
+  for (int frame = 0; frame < 360; ++frame) {
+    run_frames(1);
+    highest = std::max(highest, vehicle.position().y);
+  }
+  EXPECT_GT(highest, 1.2f);
+  EXPECT_NEAR(car.speed(), car.settings().top_speed, 2);
+  drive({}, 15);
+
+  Object& traffic = spawn("Traffic", vehicle.to_world({-8, 0.8f, 1}));
+  traffic.add<BoxCollider>(Vec3{4, 1.4f, 1.8f});
+  for (int frame = 0; frame < 40; ++frame) {
+    traffic.translate({0.3f, 0, 0});
+    drive({}, 0.04f);
+  }
+  drive({}, 3);
+  EXPECT_LT(glm::length(vehicle.get<Rigidbody>().velocity()), 0.05f);
+  EXPECT_NEAR(vehicle.position().y, 0, 0.03f);
+}
+
 using ModelTest = ProvingGround;
 
 TEST_F(ModelTest, ABusDoorOpensAndShutsHoweverOftenItIsAsked) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "controllers/car/car.h"
 
 namespace controllers {

@@ -24,9 +24,6 @@ bool Rigidbody::is_kinematic() const { return body_->kinematic; }
 void Rigidbody::set_kinematic(bool kinematic) {
   if (kinematic == body_->kinematic) return;
   body_->kinematic = kinematic;
-  body_->motion.setLinearVelocity({0, 0, 0});
-  body_->motion.setAngularVelocity({0, 0, 0});
-  body_->velocity_before_step = Vec3{0};
   physics::World::current().kind_changed(*body_);
 }
 

@@ -11,6 +11,7 @@ class Body;
 
 /// Makes its object move under forces, with the colliders on and below it as its shape. Setting the object's
 /// transform puts the body there. Vectors are in world space. A body without colliders takes no part in the world.
+/// Deactivating it stops it dead.
 class Rigidbody final : public Component {
  public:
   /// A force given once acts for this long.

@@ -69,6 +69,8 @@ void World::remove(Body& body) {
 }
 
 void World::kind_changed(Body& body) {
+  body.motion.setLinearVelocity({0, 0, 0});
+  body.motion.setAngularVelocity({0, 0, 0});
   body.withdraw(simulation_);
   reassemble_parts(body);
 }

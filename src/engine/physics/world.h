@@ -15,7 +15,7 @@ class World : public Current<World> {
   void remove(Collider& collider);
   void add(Body& body);
   void remove(Body& body);
-  /// It has been switched between dynamic and kinematic.
+  /// It has been switched between dynamic and kinematic, which stops it dead.
   void kind_changed(Body& body);
   /// Brings one body's shape and place up to date.
   void settle(Body& body);
