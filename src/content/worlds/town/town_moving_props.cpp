@@ -55,9 +55,9 @@ void add_rides(Object& root) {
   for (const auto& [pose, color] : boats)
     at_local_height(add_prop(root, "Boat", pose, sailing_boat(color), 200), -0.35f).add<game::moneybox>();
 
-  const MeshPtr pinwheel = rotor(6, 0.9f, 0.4f, pink, yellow);
-  add_prop(root, "Pinwheel", site::swings.moved({2, 3.6f, 0.2f}), pinwheel).add<game::whelling>();
-  add_prop(root, "Pinwheel", site::swings.moved({-2, 3.6f, 0.2f}), pinwheel).add<game::zroatation2>();
+  const MeshPtr pinwheel = rotor(6, 0.6f, 0.28f, pink, yellow);
+  add_prop(root, "Pinwheel", site::swings.moved({2, 3.3f, 0.2f}), pinwheel).add<game::whelling>();
+  add_prop(root, "Pinwheel", site::swings.moved({-2, 3.3f, 0.2f}), pinwheel).add<game::zroatation2>();
 }
 
 void add_rooftops(Object& root) {
@@ -70,9 +70,9 @@ void add_rooftops(Object& root) {
   add_prop(root, "Weather vane", site::town_hall.moved(town_hall_spire), weather_vane()).add<game::LoopRotateQib>();
   add_prop(root, "Film reel", site::cinema.moved({8.7f, 7.2f, 0.5f}), film_reel()).add<game::zroatation1>();
   add_prop(root, "Film reel", site::cinema.moved({-8.7f, 7.2f, 0.5f}), film_reel()).add<game::rotate>();
-  const MeshPtr fan = rotor(5, 1.3f, 0.6f, steel, steel);
-  add_prop(root, "Fan", site::at(77, -109.5f, east).moved({0, 7.8f, 0.5f}), fan).add<game::RotateScript>();
-  add_prop(root, "Fan", site::at(12, -160.5f, west).moved({0, 6.2f, 0.3f}), fan).add<game::Rotation>();
+  const MeshPtr fan = rotor(5, 0.9f, 0.45f, white, white);
+  add_prop(root, "Fan", site::at(77, -109.5f, east).moved({0, 6.1f, 0.15f}), fan).add<game::RotateScript>();
+  add_prop(root, "Fan", site::at(12, -160.5f, west).moved({0, 6.1f, 0.15f}), fan).add<game::Rotation>();
 
   add_beacon(root, site::tallest_flats.point({-3.6f, 3 * site::tallest_flats_floors + 2.6f, -9}), red, 2.5f);
   add_beacon(root, flat(site::lighthouse.position) + lighthouse_lamp + y_axis * lake_level, lamplight, 7);
@@ -112,7 +112,7 @@ TexturePtr poster_roll() {
 
 void add_signs(Object& root) {
   add_fuel_sign(root);
-  add_prop(root, "Barber's pole", site::at(-9.9f, -50.2f).moved(y_axis * 2.f), barber_pole()).add<game::StopRotation>();
+  add_prop(root, "Barber's pole", site::barber.moved({5.25f, 3.4f, 0.3f}), barber_pole()).add<game::StopRotation>();
 
   MeshKit kit;
   kit.box({0, 7, -0.2f}, {8.6f, 4.6f, 0.3f}, white);

@@ -12,6 +12,7 @@ constexpr Pose at(float x, float z, float heading = north) { return {{x, verge_l
 
 inline constexpr Pose town_hall = at(-63, 29, east), fountain = at(-34, 28.5f);
 inline constexpr Pose cinema = at(11.5f, 58, west);
+inline constexpr Pose barber = at(-10.3f, -45, east);
 inline constexpr Pose church = at(50, 110, south);
 inline constexpr Pose hospital = at(150, 110, south);
 inline constexpr Pose tallest_flats = at(187, 64, east);
