@@ -11,15 +11,10 @@ using namespace palette;
 
 constexpr float verge = street_width / 2 + pavement_width;
 constexpr float square_level = 0;
-constexpr Vec2 car_bay{3.1f, 5.6f};
 constexpr Color festive[] = {red, teal, orange, blue, green, purple, pink};
 
 /// The land between the pavements of the block whose south-west junction is given.
 constexpr Rect block(float x, float z) { return grown({x, z, 100, 90}, -verge); }
-
-void erect(SceneryBuilder& builder, const Model& model, const Pose& site) {
-  builder.erect(model, on_map(site.position), site.heading);
-}
 
 void lay_square(SceneryBuilder& builder, Rect square, Color color) {
   builder.pave(square, square_level, color, 3);
@@ -95,7 +90,7 @@ void build_stadium(SceneryBuilder& builder) {
 
 void build_school(SceneryBuilder& builder) {
   constexpr Pose door = site::at(-50, 110, south);
-  erect(builder, school_building(builder.random), door);
+  builder.erect(school_building(builder.random), door);
   lay_approach(builder, door, {56, 11.5f});
   builder.place(football_pitch({18, 34}), {-60, 137}, east);
   builder.pave({-38, 128, 20, 18}, asphalt_level, blend(brick, peach, 0.5f));
@@ -104,111 +99,35 @@ void build_school(SceneryBuilder& builder) {
   builder.claim({-79, 110, 62, 38});
 }
 
-Model low_hedge(float length) { return hedge(length); }
-
-/// Bays with most of their cars at home, on asphalt of their own.
-void park_cars(SceneryBuilder& builder, const Frontage& row) {
-  lay_yard(builder, footprint(row.pose(row.length() / 2), {row.length(), car_bay.y}));
-  paint_bays(builder, row, car_bay);
-  for (float along = car_bay.x / 2; along < row.length() - 1; along += car_bay.x) {
-    if (builder.random.one_in(3)) continue;
-    builder.place(parked(VehicleChoice::car(builder.random.range(0, 40))),
-                  row.pose(along, car_bay.y / 2).moved(y_axis * asphalt_level));
-  }
-}
-
-void build_depot(SceneryBuilder& builder) {
-  Random& random = builder.random;
-  builder.erect(workshop({44, 16}, {U"BUS DEPOT", teal}, brick, random), {-72.3f, -142}, east);
-  builder.erect(workshop({18, 10}, {U"BUS WASH", blue}, powder, random), {-21.7f, -159}, west);
-  builder.erect(shop({13, 10}, {U"TICKETS", teal}, front_wall | back_wall | right_wall, random), {-21.7f, -108}, west);
-  builder.place(signpost(U"BUS DEPOT", {4, 1.1f}, teal.shaded(0.7f)), {-74, -100.5f});
-
-  lay_yard(builder, {-22, -147, 12, 28});
-  paint_bays(builder, {{-22, -146}, {-22, -120}}, {5.2f, 11.5f});
-  for (const auto& [stand, livery] : {std::pair{0, red}, {1, yellow}, {3, green}})
-    builder.place(parked({VehicleKind::bus, livery, stand + 1}),
-                  {{-16, asphalt_level, -122.6f - 5.2f * float(stand)}, west});
-  builder.run({-9.4f, -148}, {-9.4f, -118}, low_hedge);
-  for (const float z : {-118.f, -148.5f}) builder.place(street_lamp(), {-21.5f, z}, west);
-
-  const float paint = asphalt_level + 0.02f;
-  for (const float x : {-56.2f, -43.8f}) paint_line(builder, {x, paint, -169}, {x, paint, -119}, 0.2f, yellow);
-  for (float z = -168; z < -102; z += 6) paint_line(builder, {-50, paint, z}, {-50, paint, z + 3}, 0.2f, white);
-  paint_bays(builder, {{-60, -121}, {-60, -163}}, {7, 12});
-  paint_bays(builder, {{-40, -146}, {-40, -120}}, {5.2f, 12});
-}
-
-void build_works(SceneryBuilder& builder) {
-  Random& random = builder.random;
-  paint_bays(builder, {{78, -126}, {22, -126}}, car_bay);
-  paint_bays(builder, {{22, -144}, {78, -144}}, car_bay);
-  builder.erect(workshop({28, 15}, {U"TIMBER YARD", orange}, blend(wood, sand, 0.5f), random), {25, -102}, north);
-  builder.erect(workshop({32, 15}, {U"MOTOR WORKS", red}, powder, random), {61, -102}, north);
-  builder.erect(workshop({36, 15}, {U"TOY FACTORY", purple}, brick, random), {30, -168}, south);
-  builder.erect(workshop({30, 15}, {U"BOAT BUILDER", blue}, mint, random), {70, -168}, south);
-  for (const Rect apron : {Rect{8.5f, -120, 83, 21.5f}, Rect{8.5f, -171.5f, 83, 21.5f}}) {
-    builder.pave(apron, asphalt_level, blend(pavement, asphalt, 0.3f));
-    builder.claim(apron);
-  }
-  park_cars(builder, {{80, -130}, {80, -120.5f}});
-  park_cars(builder, {{80, -149.5f}, {80, -140}});
-  park_cars(builder, {{20, -140}, {20, -149.5f}});
-  for (const Vec2 point : {Vec2{42, -110}, Vec2{81, -114}, Vec2{51.5f, -160}, Vec2{88, -158}})
-    builder.place(crates(), point, east);
-  Model chimney;
-  chimney.body.lathe(Vec3{0}, {{1.9f, 0}, {1.2f, 22}, {1.5f, 22}, {1.5f, 23}, {0, 23}}, brick);
-  chimney.obstruct(Vec3{0}, {3.2f, 22, 3.2f});
-  erect(builder, chimney, site::works_chimney);
-}
-
 }  // namespace
-
-void build_yards(SceneryBuilder& builder) {
-  for (const Rect yard : {depot_yard, works_car_park, museum_car_park, station_forecourt, elm_forecourt})
-    lay_yard(builder, yard);
-  build_depot(builder);
-  build_works(builder);
-
-  paint_bays(builder, {{162, 33.5f}, {112, 33.5f}}, car_bay);
-  paint_bays(builder, {{112, 14.5f}, {146, 14.5f}}, car_bay);
-  park_cars(builder, {{164.5f, 39.5f}, {142, 39.5f}});
-  builder.run({110, 40.2f}, {141, 40.2f}, low_hedge);
-  builder.run({165.2f, 9.5f}, {165.2f, 45}, low_hedge);
-  for (const Vec2 point : {Vec2{108.2f, 33}, Vec2{9, -142}, Vec2{91, -128}})
-    builder.place(signpost(sign_icon::parking, Vec2{1.1f}, blue), point);
-
-  builder.erect(shop({14, 9}, {U"FUEL & SNACKS", red}, front_wall | right_wall, builder.random), {144.5f, -68}, west);
-  builder.erect(shop({12, 9}, {U"GARAGE", red}, front_wall | right_wall, builder.random), {-141.5f, 112}, east);
-}
 
 void build_landmarks(SceneryBuilder& builder) {
   Random& random = builder.random;
-  erect(builder, town_hall_building(random), site::town_hall);
+  builder.erect(town_hall_building(random), site::town_hall);
   build_town_square(builder);
   build_market(builder);
   build_stadium(builder);
   build_school(builder);
 
-  erect(builder, cinema_building(random), site::cinema);
+  builder.erect(cinema_building(random), site::cinema);
   lay_square(builder, footprint(site::cinema.moved(z_axis * 3.f), {22, 3}), blend(red, pavement, 0.5f));
-  erect(builder, church_building(random), site::church);
+  builder.erect(church_building(random), site::church);
   lay_approach(builder, site::church, {46, 11.5f});
-  erect(builder, hospital_building(random), site::hospital);
+  builder.erect(hospital_building(random), site::hospital);
   lay_approach(builder, site::hospital, {64, 11.5f});
 
   constexpr Pose library_door = site::at(-50, -17, north), museum_door = site::at(118, 60, west);
-  erect(builder, hall_with_columns(U"LIBRARY", brick, false, random), library_door);
+  builder.erect(hall_with_columns(U"LIBRARY", brick, false, random), library_door);
   lay_approach(builder, library_door, {32, 8.5f});
-  erect(builder, hall_with_columns(U"MUSEUM", sand, true, random), museum_door);
+  builder.erect(hall_with_columns(U"MUSEUM", sand, true, random), museum_door);
   lay_approach(builder, museum_door, {40, 9.5f});
   builder.erect(shop({16, 11}, {U"POST OFFICE", red}, front_wall, random), {-89.5f, -45}, west);
   lay_square(builder, {-91.5f, -53, 2, 16}, pavement.shaded(0.94f));
 
-  erect(builder, shop({11, 9.5f}, {U"BARBER", blue}, front_wall, random), site::barber);
+  builder.erect(shop({11, 9.5f}, {U"BARBER", blue}, front_wall, random), site::barber);
 lay_square(builder, footprint(site::barber.moved(z_axis * 1.8f), {11, 1.8f}), pavement.shaded(0.94f));
 
-erect(builder, block_of_flats(site::tallest_flats_floors, orange, random), site::tallest_flats);
+builder.erect(block_of_flats(site::tallest_flats_floors, orange, random), site::tallest_flats);
   builder.erect(block_of_flats(8, teal, random), {187, 26}, east);
   builder.erect(block_of_flats(7, blend(blue, powder, 0.4f), random), {152, 76}, north);
   lay_square(builder, {187, 14, 4.5f, 62}, pavement.shaded(0.94f));

@@ -133,7 +133,7 @@ void build_lakeside(SceneryBuilder& builder) {
 }
 
 void build_countryside(SceneryBuilder& builder) {
-  builder.erect(windmill_tower(), on_map(site::windmill.position), site::windmill.heading);
+  builder.erect(windmill_tower(), site::windmill);
   builder.claim({-14, 188, 28, 40});
   for (float x = -12; x < 13; x += 3) builder.place(flower_bed(26, builder.random), {x, 207}, east);
 
