@@ -42,7 +42,9 @@ class SceneryBuilder {
   }
   /// Places a building and claims the land under it.
   void erect(const Model& model, Vec2 front, float heading);
-  void erect(const Model& model, const Pose& front) { erect(model, {front.position.x, front.position.z}, front.heading); }
+  void erect(const Model& model, const Pose& front) {
+    erect(model, {front.position.x, front.position.z}, front.heading);
+  }
   /// Lines a straight edge with something that is made to length along X, in pieces short enough to be culled.
   void run(Vec2 from, Vec2 to, const std::function<Model(float length)>& make);
 

@@ -125,9 +125,9 @@ void build_landmarks(SceneryBuilder& builder) {
   lay_square(builder, {-91.5f, -53, 2, 16}, pavement.shaded(0.94f));
 
   builder.erect(shop({11, 9.5f}, {U"BARBER", blue}, front_wall, random), site::barber);
-lay_square(builder, footprint(site::barber.moved(z_axis * 1.8f), {11, 1.8f}), pavement.shaded(0.94f));
+  lay_square(builder, footprint(site::barber.moved(z_axis * 1.8f), {11, 1.8f}), pavement.shaded(0.94f));
 
-builder.erect(block_of_flats(site::tallest_flats_floors, orange, random), site::tallest_flats);
+  builder.erect(block_of_flats(site::tallest_flats_floors, orange, random), site::tallest_flats);
   builder.erect(block_of_flats(8, teal, random), {187, 26}, east);
   builder.erect(block_of_flats(7, blend(blue, powder, 0.4f), random), {152, 76}, north);
   lay_square(builder, {187, 14, 4.5f, 62}, pavement.shaded(0.94f));
