@@ -27,6 +27,9 @@ class SlotSet {
     return other;
   }
   constexpr bool empty() const { return bits_ == 0; }
+  constexpr bool contains(int slot) const { return slot >= 0 && slot < 64 && (bits_ >> slot & 1); }
+  /// The lowest, of a set that is not empty.
+  constexpr int first() const { return __builtin_ctzll(bits_); }
 
   /// In rising order.
   template <class Visit>

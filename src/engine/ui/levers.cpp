@@ -14,13 +14,18 @@ Slider::Slider(Vec2 size, Object& handle, Vec2 from, Vec2 to) : Control(size), h
 }
 
 void Slider::set_value(float value) {
-  if (std::exchange(value_, clamp01(value)) == clamp01(value)) return;
+  const float before = value_;
+  set_value_quietly(value);
+  if (value_ != before) on_change.raise();
+}
+
+void Slider::set_value_quietly(float value) {
+  value_ = clamp01(value);
   handle_->set_local_position({glm::mix(from_, to_, value_), 0});
-  on_change.raise();
 }
 
 void Slider::pressed(const Touch& touch) {
-  if (touch.key_direction) set_value(value_ < 0.5f ? 1 : 0);
+  if (touch.key_direction) set_value(value_ <= 0.5f ? 1 : 0);
 }
 
 void Slider::dragged(const Touch& touch) {

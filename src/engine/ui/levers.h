@@ -14,6 +14,7 @@ class Slider : public Control {
   float value() const { return value_; }
   /// Keeps it within 0..1 and raises `on_change` if it differs.
   void set_value(float value);
+  void set_value_quietly(float value);
   /// Where in the plane a finger gives that value.
   Vec2 point_of(float value) const { return object().to_world({glm::mix(from_, to_, value), 0}); }
 
