@@ -1,0 +1,27 @@
+#include "game/core/player.h"
+
+#include "controllers/camera/follow_camera.h"
+#include "controllers/character/walker.h"
+#include "engine/render/camera.h"
+
+namespace game {
+
+void Player::follow() {
+  const ObjectRef before = body_;
+  std::optional<int> greatest_depth;
+  for (const controllers::FollowCamera* camera : controllers::FollowCamera::all()) {
+    if (!camera->is_live() || !camera->target) continue;
+    const int depth = camera->object().get<Camera>().depth;
+    if (greatest_depth > depth) continue;
+    greatest_depth = depth;
+    body_ = camera->target;
+  }
+  if (!body_) return;
+  object().set_position(body_->position());
+  object().set_rotation(body_->rotation());
+  if (body_ == before) return;
+  driving_ = !body_->try_get<controllers::Walker>();
+  on_new_body.raise();
+}
+
+}  // namespace game

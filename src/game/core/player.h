@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/action.h"
+
+namespace game {
+using namespace engine;
+
+/// Whoever the player is at the moment: the target of the uppermost follow camera. Its object keeps to that
+/// vehicle or walker, so other components can refer to one object through every hand-over.
+class Player final : public Behaviour, public Listed<Player> {
+ public:
+  Player() : Listed(this) {}
+
+  void on_start() override { follow(); }
+  void on_update() override { follow(); }
+
+  /// Empty until a follow camera has had a target.
+  ObjectRef body() const { return body_; }
+  bool is_driving() const { return driving_; }
+  bool is_walking() const { return body_ && !driving_; }
+
+  /// Raised when body() has changed.
+  Event on_new_body;
+
+ private:
+  void follow();
+
+  ObjectRef body_;
+  bool driving_ = false;
+};
+
+}  // namespace game
