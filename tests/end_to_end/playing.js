@@ -7,7 +7,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 const PATIENCE_MS = Number(process.env.ODDJOBS_PATIENCE_MS ?? 90000);
 
 /** The controls that lead from the launch to the road, whichever of them are met. */
-const WAY_TO_THE_ROAD = ["Start"];
+const WAY_TO_THE_ROAD = ["StartBtn"];
 
 /** Polls until `look` returns something truthy, and returns that. */
 export async function eventually(describe, look) {

@@ -1,0 +1,51 @@
+#include "content/campaigns/campaigns.h"
+
+#include "content/campaigns/bus/bus_line.h"
+#include "content/campaigns/free_drive.h"
+#include "content/campaigns/stage.h"
+
+namespace content {
+namespace {
+
+void build_gameplay() {
+  const game::GameManager& record = game::state();
+  Stage stage(world_of(record.environment));
+  if (record.i_GameMode == game::free_drive_mode) {
+    add_free_drive(stage);
+  } else {
+    const Campaign* campaign = campaign_for(record.mode, record.environment);
+    if (!campaign || !campaign->card_of(record.i_CurrentLevel)) throw_missing("the chosen level");
+    campaign->build(stage, record.i_CurrentLevel);
+  }
+  stage.finish();
+}
+
+}  // namespace
+
+const LevelCard* Campaign::card_of(int level) const { return game::row_for_level(levels, level); }
+
+void Campaign::choose(int level) const {
+  game::GameManager& record = game::state();
+  record.mode = mode;
+  record.carsno = mode - 1;
+  record.environment = environment;
+  record.i_CurrentLevel = level;
+  record.i_GameMode = game::story_mode;
+}
+
+const std::vector<Campaign>& campaigns() {
+  static const std::vector<Campaign> all{bus_line()};
+  return all;
+}
+
+const Campaign* campaign_for(int mode, int environment) {
+  return game::row_where(campaigns(), [=](const Campaign& c) { return c.mode == mode && c.environment == environment; });
+}
+
+SceneRecipe gameplay_scene() {
+  return {.name = "Gameplay",
+          .preparations = [] { return world_of(game::state().environment).preparations(); },
+          .build = build_gameplay};
+}
+
+}  // namespace content

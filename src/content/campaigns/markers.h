@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "content/worlds/scene_parts.h"
+
+namespace content {
+
+/// How a goal is shown: on the ground, on the minimap and in the hint line.
+struct Signpost {
+  char32_t icon;
+  Color color;
+  std::string hint;
+};
+
+/// A bay for a vehicle of about that size to stop in, switched off. Its trigger has the tag.
+Object& add_bay(Object& parent, const Pose& pose, Vec3 vehicle_size, const std::string& tag, Signpost signpost);
+/// A ring for the walker to stand in, switched off. Its trigger has the tag.
+Object& add_ring(Object& parent, Vec3 position, const std::string& tag, Signpost signpost);
+
+/// The painted part of a bay alone, for a place that is no goal.
+Object& add_bay_outline(Object& parent, Vec2 size, Color color);
+
+}  // namespace content

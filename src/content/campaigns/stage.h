@@ -1,0 +1,60 @@
+#pragma once
+
+#include "content/art/vehicles/vehicles.h"
+#include "content/hud/hud.h"
+#include "content/worlds/scene_parts.h"
+#include "game/core/game_controller.h"
+#include "game/scenery/cameras.h"
+#include "game/scenery/street_life.h"
+#include "game/scenery/weather.h"
+
+namespace content {
+
+using Weather = game::daynightrain::SkySlot;
+
+/// Which camera is seen when several are on.
+enum CameraDepth { walking_depth, driving_depth, bonnet_depth, cut_scene_depth };
+
+/// What every gameplay scene begins with: the world, the level controller with spares in all its slots, the HUD, the
+/// dialogs and the guide. A campaign adds its level to it. The stage is gone once the scene is built.
+class Stage {
+ public:
+  explicit Stage(const World& world);
+
+  /// A vehicle for the player that collects coins, that traffic waits for, and that is put back on the road.
+  Object& add_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const;
+  /// The same, held still and deaf to the controls until something frees it.
+  Object& add_parked_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const;
+  Object& add_walker(Object& parent, const Pose& pose) const;
+  /// The player is whatever the uppermost of these cameras follows.
+  static Object& add_follow_camera(Object& parent, Object& target, CameraDepth depth);
+
+  /// The way that the guide will show from one place to the next, through all of them.
+  std::vector<Vec3> route_through(const std::vector<Pose>& places) const;
+  /// The weather that the level opens with.
+  void set_weather(Weather weather) const;
+  /// Starts the countdown and shows the controls, with arrows to steer.
+  Action start_driving() const;
+
+  /// Adds what must come last.
+  void finish() const;
+
+  const WorldPlan& plan;
+  game::GameController& controller;
+  Object& world;
+  Object& level;          ///< The level's own object set.
+  Object& vehicle_views;  ///< The parent of the cameras that belong to driving.
+  game::Player& player;
+  game::DetailNearPlayer& details;
+  game::cameractive& views;
+  Hud hud;
+  game::RouteGuide& guide;
+
+ private:
+  void fill_controller() const;
+  void add_bonnet_view() const;
+  void add_weather() const;
+  void add_guide_arrow();
+};
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "content/campaigns/stage.h"
+
+/// What the player gathers on the way: coins, time and fuel.
+namespace content {
+
+/// That many short rows of coins, spread along a route.
+void add_coins(Stage& stage, const std::vector<Vec3>& route, int rows);
+
+/// Three time pick-ups along a route, which `vehicle` collects.
+void add_time_pickups(Stage& stage, Object& vehicle, const std::vector<Vec3>& route);
+
+/// Gives a vehicle its tank and the HUD its gauge, and opens the pumps below `parent`. Returns the gauge's object.
+Object& add_fuel(Stage& stage, Object& parent, Object& vehicle, const std::vector<Place>& pumps);
+
+/// The camera, sound and fuel can of a refuel, below the vehicle and switched off. Its default clip plays it.
+Object& add_refuelling_scene(Object& vehicle);
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+
+/// Characters of the icon font.
+namespace content::icons {
+
+inline constexpr char32_t add_time = 0xea5d;
+inline constexpr char32_t back = 0xe5c4;
+inline constexpr char32_t brake = 0xe25d;
+inline constexpr char32_t bus = 0xe530;
+inline constexpr char32_t camera = 0xe04b;
+inline constexpr char32_t car = 0xe531;
+inline constexpr char32_t clock = 0xe425;
+inline constexpr char32_t coin = 0xe263;
+inline constexpr char32_t door = 0xeb4f;
+inline constexpr char32_t enter = 0xea77;
+inline constexpr char32_t flag = 0xf06e;
+inline constexpr char32_t forward = 0xeacf;
+inline constexpr char32_t free_drive = 0xe87a;
+inline constexpr char32_t fuel = 0xe546;
+inline constexpr char32_t home = 0xe88a;
+inline constexpr char32_t horn = 0xef49;
+inline constexpr char32_t leave = 0xe9ba;
+inline constexpr char32_t left = 0xe2ea;
+inline constexpr char32_t lock = 0xe897;
+inline constexpr char32_t next = 0xe044;
+inline constexpr char32_t parking = 0xe54f;
+inline constexpr char32_t pause = 0xe034;
+inline constexpr char32_t people = 0xf233;
+inline constexpr char32_t person = 0xe7fd;
+inline constexpr char32_t play = 0xe037;
+inline constexpr char32_t pointer = 0xe55d;
+inline constexpr char32_t replay = 0xe042;
+inline constexpr char32_t reverse = 0xead0;
+inline constexpr char32_t right = 0xe5e1;
+inline constexpr char32_t sad = 0xe811;
+inline constexpr char32_t star = 0xe838;
+inline constexpr char32_t steering = 0xe8d4;
+inline constexpr char32_t ticket = 0xe53f;
+inline constexpr char32_t tilt = 0xe1c1;
+inline constexpr char32_t time_over = 0xe426;
+inline constexpr char32_t trophy = 0xea23;
+inline constexpr char32_t walk = 0xe536;
+inline constexpr char32_t wheel = 0xe917;
+
+}  // namespace content::icons

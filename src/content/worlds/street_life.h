@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/worlds/world.h"
+#include "game/scenery/street_life.h"
+
+namespace content {
+
+/// Fills a world's streets with traffic and pedestrians. Call it last: it keeps clear of the level's own vehicles.
+void add_street_life(Object& parent, const WorldPlan& plan, game::Player& player, game::DetailNearPlayer& details);
+
+}  // namespace content
