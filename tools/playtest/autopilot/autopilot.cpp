@@ -1,0 +1,42 @@
+#include "playtest/autopilot/autopilot.h"
+
+#include "content/hud/widgets.h"
+
+namespace playtest {
+namespace {
+
+/// Presses the pulsing button, after the moment that a player needs to notice it.
+class PressingPrompts final : public Skill {
+ public:
+  bool act(Hands& hands) override {
+    constexpr int frames_to_notice = 18;
+    for (const content::ui::Prompt* prompt : content::ui::Prompt::all()) {
+      if (!prompt->is_live() || prompt->object().collapsed()) continue;
+      if (++frames_seen_ % frames_to_notice == 0) hands.hold(&prompt->object().get<Control>());
+      return true;
+    }
+    frames_seen_ = 0;
+    return false;
+  }
+
+ private:
+  int frames_seen_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Skill> pressing_prompts() { return std::make_unique<PressingPrompts>(); }
+
+Autopilot::Autopilot(game::SteeringMode steering) {
+  skills_.push_back(pressing_prompts());
+  skills_.push_back(driving(steering));
+  skills_.push_back(walking());
+}
+
+void Autopilot::act(Hands& hands) {
+  for (const auto& skill : skills_) {
+    if (skill->act(hands)) return;
+  }
+}
+
+}  // namespace playtest

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/core/game_manager.h"
+#include "playtest/hands.h"
+
+namespace playtest {
+
+/// One thing that the autopilot knows how to do. It may read the scene, but acts only through the hands.
+class Skill {
+ public:
+  virtual ~Skill() = default;
+  /// Called once in each frame; false when the situation is not one for this skill.
+  virtual bool act(Hands& hands) = 0;
+};
+
+/// Plays a level by the guidance that a player sees. In each frame the first skill that applies acts.
+class Autopilot {
+ public:
+  explicit Autopilot(game::SteeringMode steering = game::arrow_steering);
+
+  void act(Hands& hands);
+
+ private:
+  std::vector<std::unique_ptr<Skill>> skills_;
+};
+
+std::unique_ptr<Skill> pressing_prompts();
+std::unique_ptr<Skill> driving(game::SteeringMode steering);
+std::unique_ptr<Skill> walking();
+
+}  // namespace playtest

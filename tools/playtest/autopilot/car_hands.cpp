@@ -1,0 +1,43 @@
+#include "playtest/autopilot/car_hands.h"
+
+#include "engine/ui/levers.h"
+
+namespace playtest {
+
+void CarHands::drive(Hands& hands, const controllers::Car& car, float wanted_steer, float speed) {
+  constexpr int frames_between_taps = 4;
+  if (game::state().i != steering_ && ++frame_ % frames_between_taps == 0)
+    hands.hold(showing_control("SteeringSwitch"));
+  steer(hands, car, wanted_steer);
+  pedal(hands, car, speed);
+}
+
+void CarHands::steer(Hands& hands, const controllers::Car& car, float wanted) {
+  if (const Control* wheel = showing_control("SteeringWheel")) {
+    wheel_degrees_ = wheel->is_held()
+                         ? move_towards(wheel_degrees_, wanted * SteeringWheel::full_lock_degrees, 20)
+                         : static_cast<const SteeringWheel*>(wheel)->value() * SteeringWheel::full_lock_degrees;
+    const Vec3 grip = direction_of(wheel_degrees_) * wheel->size.x * 0.38f;
+    hands.hold(wheel, wheel->object().to_world({grip.x, grip.z, 0}));
+  } else if (game::state().i == game::tilt_steering) {
+    hands.tilt(wanted);
+  } else if (const float now = car.chassis().steering(); std::abs(wanted) > 0.04f && (wanted - now) * wanted > 0) {
+    hands.hold(showing_control(wanted > 0 ? "SteerRight" : "SteerLeft"));
+  }
+}
+
+void CarHands::pedal(Hands& hands, const controllers::Car& car, float wanted) {
+  const float speed = car.forward_speed() / kmh_per_metre_a_second;
+  if (wanted >= 0) {
+    // At a standstill the brake may mean reverse, so the last of the speed is left to run out.
+    if (speed > wanted + 0.7f) return hands.hold(showing_control("Brake"));
+    if (speed >= wanted || wanted == 0) return;
+  } else if (speed <= wanted) {
+    return;
+  }
+  const auto* lever = static_cast<const Slider*>(showing_control("GearLever"));
+  const Control* pedal = showing_control(wanted > 0 ? "Throttle" : lever ? "Reverse" : "Brake");
+  pedal ? hands.hold(pedal) : hands.hold(lever, lever ? lever->point_of(wanted > 0 ? 0 : 1) : Vec2{0});
+}
+
+}  // namespace playtest

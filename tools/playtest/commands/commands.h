@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/input.h"
+#include "game/core/game_manager.h"
+#include "playtest/stopwatch.h"
+
+/// Each command prints one JSON object a line, and returns whether all was well.
+namespace playtest {
+
+struct Options {
+  std::string campaign;  ///< Empty for all.
+  int level = 0;         ///< 0 for all.
+  uint64_t seed = 1;
+  game::SteeringMode steering = game::arrow_steering;
+  bool idle = false;
+  std::string shots;  ///< A folder; empty for no pictures.
+  engine::Screen screen;
+  int minutes = 10;
+  Stopwatch since_launch;
+};
+
+bool list_levels(const Options& options);
+bool win(const Options& options);
+bool monkey(const Options& options);
+bool bench(const Options& options);
+
+}  // namespace playtest
