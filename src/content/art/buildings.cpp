@@ -114,17 +114,17 @@ void add_garden(Model& model, Vec2 plot, float gate_x, Random& random) {
   }
   model.add(hedge(plot.y - 1.5f, 1.3f), {plot.x / 2 - 0.3f, 0, -plot.y / 2 - 0.7f}, 90);
   model.solid_block({0, 0, 0.2f - plot.y}, {plot.x, 1.4f, 0.12f}, wood);
-  model.body.tile({0, 0.02f, -plot.y / 2}, plot,
-                  blend(grass, random.one_in(2) ? leaf : sand, random.between(0, 0.25f)));
+  model.body.tile({0, 0.02f, -plot.y / 2}, plot, blend(grass, hedged ? sand : leaf, random.between(0, 0.25f)));
   model.body.tile({gate_x, 0.05f, -3.5f}, {1.4f, 7}, sand);
 
   constexpr TreeKind trees[] = {TreeKind::round, TreeKind::blossom, TreeKind::autumn, TreeKind::poplar};
   const float away = gate_x > 0 ? -1 : 1;
   model.add(flower_bed(3, random), {away * 2.6f, 0, -4.6f});
-  model.add(random.one_in(3) ? bush() : tree(random.pick(trees)), {away * (plot.x / 2 - 2.2f), 0, -2.8f},
-            random.between(0, 360), random.between(0.7f, 0.95f));
+  const Model& in_front = random.one_in(3) ? bush() : tree(random.pick(trees));
+  const float turn = random.between(0, 360);
+  model.add(in_front, {away * (plot.x / 2 - 2.2f), 0, -2.8f}, turn, random.between(0.7f, 0.95f));
   model.add(bush(), {-away * (plot.x / 2 - 2), 0, -3}, random.between(0, 360));
-  model.add(tree(random.pick(trees)), {-away * (plot.x / 2 - 3), 0, 3 - plot.y}, random.between(0, 360));
+  model.add(tree(random.pick(trees)), {-away * (plot.x / 2 - 3), 0, 3 - plot.y}, turn);
 
   const Vec3 back_yard{away * 3, 0, 4 - plot.y};
   if (random.one_in(3)) {
@@ -204,10 +204,11 @@ Model shop_front(float width, const Trade& trade, Random& random) {
 }
 
 Model shop(Vec2 size, const Trade& trade, unsigned walls, Random& random, unsigned party_walls) {
+  constexpr int floors[] = {2, 2, 2, 3, 3, 3, 3, 4};
   constexpr Roof roofs[] = {Roof::flat, Roof::gable, Roof::gable, Roof::front_gable, Roof::hipped};
   const BuildingStyle style{.width = size.x,
                             .depth = size.y,
-                            .floors = random.range(2, 4) + random.one_in(5),
+                            .floors = random.pick(floors),
                             .wall = random.pick(wall_colors),
                             .roof = random.pick(roofs),
                             .roofing = random.pick(roof_colors),

@@ -27,9 +27,9 @@ void build_plots(SceneryBuilder& builder, const Frontage& frontage, Vec2 size,
            builder.is_free(footprint(frontage.pose(end + step / 2), {step, size.y}))) {
       end += step;
     }
-    const float plots = std::floor((end - start) / size.x), width = std::min((end - start) / plots, 1.45f * size.x);
+    const float plots = std::floor((end - start) / size.x), width = (end - start) / std::max(plots, 1.f);
     for (float plot = 0.5f; plot < plots; ++plot) {
-      Pose front = frontage.pose((start + end) / 2 + width * (plot - plots / 2));
+      Pose front = frontage.pose(start + width * plot);
       front.position = builder.on_land(on_map(front.position));
       build(front, width, (plot > 1 ? left_wall : 0u) | (plot < plots - 1 ? right_wall : 0u));
       builder.claim(footprint(front, {width, size.y}));

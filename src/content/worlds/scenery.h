@@ -71,6 +71,7 @@ class SceneryBuilder {
   const RoadGraph& roads;
   const float pavement_width;
   MeshKit water;
+  /// Never draw from it in two arguments of one call: compilers differ in their order, and so would the worlds.
   Random random{7};
 
  private:
