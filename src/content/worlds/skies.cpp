@@ -24,7 +24,7 @@ const std::array<Sky, 4>& skies() {
                                       Sky{.zenith = rgb(0x6c7d94),
                                           .horizon = rgb(0xb4c0cc),
                                           .ground = rgb(0xa4a6aa),
-                                          .fill = rgb(0xbcc6d6),
+                                          .fill = rgb(0xc6cfde),
                                           .sun = rgb(0x62625e),
                                           .fog_start = 15,
                                           .fog_end = 230,

@@ -25,7 +25,7 @@ void main() {
   gl_Position = to_clip * vec4(world, 1.0);
   vec3 n = normalize(normal_model * normal);
   vec3 paint = to_linear(color.rgb * tint.rgb);
-  float glow = finish.x * night_glow, gloss = finish.y;
+  float glow = finish.x * min(1.0, 2.5 * night_glow), gloss = finish.y;
   shaded = vec4(paint, color.a * tint.a);
   sunned = vec4(0.0, 0.0, 0.0, fog_at(gl_Position.w));
   picture_point = uv + texture_offset;
