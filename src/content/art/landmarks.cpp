@@ -241,14 +241,14 @@ Model floodlight() {
 }
 
 Model pump_canopy() {
-  constexpr float height = 6.6f;
+  constexpr float height = 5.2f;
   Model model, fascia;
   for (const float x : {-3.2f, 3.2f}) model.solid_block({x, 0, -0.4f}, {0.45f, height, 0.45f}, white);
-  model.body.box({0, height + 0.5f, 1}, {11, 1, 9}, red, 0.12f);
-  model.body.box({0, height + 0.5f, 1}, {10, 1.1f, 8}, {white, 0, 0.5f});
+  model.body.box({0, height + 0.5f, -0.8f}, {9, 1, 4}, red, 0.12f);
+  model.body.box({0, height + 0.5f, -0.8f}, {8, 1.1f, 3}, {white, 0, 0.5f});
   fascia.write(U"FUEL", {0, height + 0.5f, 0.03f}, 0.62f, 8, glowing(white));
-  model.add(fascia, z_axis * 5.5f);
-  for (const float side : {-1.f, 1.f}) model.add(fascia, {side * 5.5f, 0, 1}, side * 90);
+  model.add(fascia, z_axis * 1.2f);
+  for (const float side : {-1.f, 1.f}) model.add(fascia, {side * 4.5f, 0, -0.8f}, side * 90);
   model.lamps.push_back({{0, 4, 2}, 12, 0, white});
   return model;
 }

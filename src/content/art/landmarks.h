@@ -27,7 +27,7 @@ Model football_pitch(Vec2 size);
 /// Rows of seats under a roof, 9 m deep.
 Model grandstand(float length, Color color);
 Model floodlight();
-/// A roof that reaches out over a pump's bay, high enough for the camera behind a bus.
+/// A roof over a pump. It stops short of the bay, where it would come between a vehicle and its camera.
 Model pump_canopy();
 
 }  // namespace content

@@ -96,8 +96,8 @@ Model bus_shelter(std::u32string_view name) {
                      palette::teal);
   model.close.block({0, 0.35f, 0.05f}, {4.2f, 2.1f, 0.05f}, pane);
   for (const float x : {-2.15f, 0.f, 2.15f}) model.close.block({x, 0, 0.05f}, {0.12f, 2.7f, 0.12f}, ironwork);
-  model.close.block({2.15f, 0.1f, 0.55f}, {0.14f, 2.6f, 0.95f}, ironwork);
-  model.trim.box({2.15f, 1.5f, 0.55f}, {0.18f, 1.7f, 0.75f}, glowing(palette::peach));
+  model.trim.plate({1.1f, 1.6f, 0.09f}, {1.4f, 1.2f}, glowing(palette::yellow));
+  model.write(sign_icon::bus, {1.1f, 1.6f, 0.11f}, 0.7f, 1.2f, palette::navy);
   model.trim.block({0, 0.45f, 0.35f}, {3, 0.08f, 0.42f}, palette::wood);
   model.signboard(name, {0, 3.05f, 1.4f}, {4.2f, 0.6f}, palette::navy, palette::white);
   model.obstruct({0, 0, 0.05f}, {4.4f, 2.7f, 0.3f});
@@ -176,7 +176,7 @@ Model railing(float length, Color color) {
 }
 
 Model bunting(float span) {
-  constexpr float height = 8.6f, sag = 1.1f;
+  constexpr float height = 11.4f, sag = 1;
   constexpr int pennants = 18;
   constexpr Color cloths[] = {palette::red, palette::yellow, palette::teal, palette::white, palette::blue};
   const auto string_at = [&](float pennant) {
