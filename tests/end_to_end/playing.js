@@ -58,8 +58,6 @@ export async function getToDriving(player) {
   }
 }
 
-export const untilMoving = (log) => log.until("the vehicle to gather speed", (status) => status.vehicle.speed > 10);
-
 /** Positive degrees are to the right. */
 export function untilTurned(log, degrees) {
   const from = log.latest.vehicle.heading;

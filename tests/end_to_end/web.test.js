@@ -35,9 +35,8 @@ test("tilt steers", async (t) => {
   await phone.log.until("the wheel", (status) => status.controls.SteeringWheel);
   await play.tap(phone, "SteeringSwitch");
   const { controls } = await phone.log.until("no steering control", (status) => !status.controls.SteeringWheel);
-  await phone.press(controls.Throttle);
-  await play.untilMoving(phone.log);
   await phone.lean(25);
+  await phone.press(controls.Throttle);
   await play.untilTurned(phone.log, 15);
 });
 
