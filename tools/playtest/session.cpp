@@ -22,7 +22,7 @@ std::vector<LevelId> shipped_levels(const std::string& campaign, int level) {
 Session::Session(uint64_t seed, const Screen& screen) : seed_(seed), screen_(screen) { restart(); }
 
 void Session::restart() {
-  game_.reset();
+  close();
   game_ = content::launch_game(seed_);
   hands = {};
   input().set_screen(screen_);

@@ -23,6 +23,7 @@ class Session {
  public:
   explicit Session(uint64_t seed, const Screen& screen = {});
 
+  void close() { game_.reset(); }
   /// Closes the game and launches it again on the same store.
   void restart();
   /// Goes straight to a level, as if it had been chosen in the menus, and runs its first frame.

@@ -23,9 +23,11 @@ MeshPtr fence_of_light(const std::vector<Vec3>& outline, float height, Color col
   MeshKit kit;
   for (size_t i = 0; i < outline.size(); ++i) {
     const Vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
-    const auto inner = [](Vec3 corner) { return corner - glm::sign(corner) * glm::min(glm::abs(corner), Vec3{line_width}); };
+    const auto inner = [](Vec3 corner) {
+      return corner - glm::sign(corner) * glm::min(glm::abs(corner), Vec3{line_width});
+    };
     kit.face({a, b, inner(b), inner(a)}, color);
-    kit.face({inner(a), inner(b), Vec3{0}}, color.with_alpha(0.22f));
+    kit.face({inner(a), inner(b), Vec3{0}}, color.with_alpha(0.35f));
     kit.face({a, a + y_axis * height, b + y_axis * height, b}, color.with_alpha(0.55f));
   }
   Mesh mesh = *kit.finish();
@@ -51,7 +53,8 @@ Object& add_pulse(Object& parent) {
 /// A big pointer that drops towards the goal again and again, and can be seen from afar.
 void add_pointer(Object& goal, float height, float size, Color color) {
   MeshKit kit;
-  kit.lathe(Vec3{0}, {{0, 0}, {0.62f, 0.75f}, {0.26f, 0.75f}, {0.26f, 1.45f}, {0, 1.45f}}, Paint{color, 0.4f, 1}, 8);
+  kit.lathe(Vec3{0}, {{0, 0}, {0.62f, 0.75f}, {0.26f, 0.75f}, {0.26f, 1.45f}, {0, 1.45f}},
+            Paint{blend(color, colors::white, 0.15f), 0.4f, 1}, 8);
   Object& anchor = goal.add_child("PointerAnchor", y_axis * height);
   anchor.set_local_scale(size);
   Object& bobbing = anchor.add_child("Pointer", y_axis * (game::arrowmove::lowest + 0.45f));
@@ -75,7 +78,8 @@ Object& add_goal(Object& parent, const Pose& pose, const std::string& tag, Signp
 Object& add_bay_outline(Object& parent, Vec2 size, Color color) {
   const float x = size.x / 2, z = size.y / 2;
   Object& pulsing = add_pulse(parent);
-  pulsing.add<MeshRenderer>(fence_of_light({{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}}, 1.3f, color), glowing_veil);
+  pulsing.add<MeshRenderer>(fence_of_light({{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}}, 2.6f, color),
+                            glowing_veil);
   return pulsing;
 }
 
@@ -85,7 +89,7 @@ Object& add_bay(Object& parent, const Pose& pose, Vec3 vehicle_size, const std::
   // Any touch counts, so the trigger is only the bay's core: a vehicle that touches it stands mostly inside.
   add_trigger<BoxCollider>(bay, Vec3{1.2f, 3, 2.5f}, y_axis * 1.5f);
   add_bay_outline(bay, {vehicle_size.x + 1.2f, vehicle_size.z + 3.5f}, color);
-  add_pointer(bay, vehicle_size.y + 0.8f, 1.5f, color);
+  add_pointer(bay, vehicle_size.y + 0.8f, 2, color);
   return bay;
 }
 

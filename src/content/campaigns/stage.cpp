@@ -125,6 +125,7 @@ Object& Stage::add_vehicle(Object& parent, const VehicleChoice& choice, const Po
   const Vec3 size = vehicle_size(choice.kind);
   vehicle.add<game::RightOfWay>(Vec2{size.x, size.z});
   vehicle.add<game::addpoint>();
+  vehicle.get<controllers::CarController>().settings().has_gearbox = choice.kind == VehicleKind::bus;
   vehicle.get<controllers::CarRecovery>().choose_place = [&roads = plan.roads](const Pose& last_safe) {
     return back_on_the_road(roads, last_safe);
   };
@@ -134,9 +135,10 @@ Object& Stage::add_vehicle(Object& parent, const VehicleChoice& choice, const Po
 Object& Stage::add_parked_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const {
   Object& vehicle = add_vehicle(parent, choice, pose);
   game::freeze_vehicle(vehicle);
-  vehicle.add<ui::EachFrame>([&vehicle, &driver = vehicle.child("Body/Driver"), &player = player] {
-    driver.set_active(player.body() == ObjectRef(vehicle));
-  });
+  vehicle.add<ui::EachFrame>(
+      [&vehicle, &driver = vehicle.child("Body/Driver"), &engine = vehicle.child("Engine"), &player = player] {
+        for (Object* part : {&driver, &engine}) part->set_active(player.body() == ObjectRef(vehicle));
+      });
   return vehicle;
 }
 
@@ -164,7 +166,8 @@ std::vector<Vec3> Stage::route_through(const std::vector<Pose>& places) const {
 }
 
 Action Stage::start_driving() const {
-  return [drive = Action(controller, &GameController::conoff), arrows = Action(*hud.controls.steering, &game::controlsawitch::leftr)] {
+  return [drive = Action(controller, &GameController::conoff),
+          arrows = Action(*hud.controls.steering, &game::controlsawitch::leftr)] {
     drive();
     arrows();
   };

@@ -55,8 +55,8 @@ Hud::Hud(const WorldPlan& plan, game::Player& player, Action pause_button, Actio
   add_clock();
   add_dashboard(player);
 
-  Button& pause = add_button(add_anchor(canvas, {1, 1}), "PauseBtn", Vec2{-margin - smallest_button / 2}, Vec2{smallest_button},
-                             glass_look(smallest_button, icons::pause), std::move(pause_button));
+  Button& pause = add_button(add_anchor(canvas, {1, 1}), "PauseBtn", Vec2{-margin - smallest_button / 2},
+                             Vec2{smallest_button}, glass_look(smallest_button, icons::pause), std::move(pause_button));
   pause.keys = key_back;
   pause.set_enabled(false);
   pause.object().get<Sprite>().set_enabled(false);
@@ -64,13 +64,19 @@ Hud::Hud(const WorldPlan& plan, game::Player& player, Action pause_button, Actio
 
 void Hud::add_minimap(const WorldPlan& plan, game::Player& player) {
   const Vec2 centre{margin + map_size / 2, -margin - map_size / 2};
-  Object& frame = add_sprite(map, "Minimap", centre, Vec2{map_size}, {.fill = colors::white, .corner = map_size, .shadow = 0.25f}).object();
-  minimap = frame.add_child("Map").add<controllers::Minimap>(
-      map_picture(plan), plan.extent,
-      controllers::MinimapSettings{.diameter = map_size - 0.16f, .own_icon = icons::pointer, .own_color = palette::blue, .route_color = palette::yellow});
+  Object& frame =
+      add_sprite(map, "Minimap", centre, Vec2{map_size}, {.fill = colors::white, .corner = map_size, .shadow = 0.25f})
+          .object();
+  minimap =
+      frame.add_child("Map").add<controllers::Minimap>(map_picture(plan), plan.extent,
+                                                       controllers::MinimapSettings{.diameter = map_size - 0.16f,
+                                                                                    .own_icon = icons::pointer,
+                                                                                    .own_color = palette::blue,
+                                                                                    .route_color = palette::yellow});
   minimap->target = player.object();
 
-  Object& purse = add_sprite(map, "Purse", {centre.x, -margin - map_size - 0.48f}, {2.3f, 0.68f}, glass_look(1)).object();
+  Object& purse =
+      add_sprite(map, "Purse", {centre.x, -margin - map_size - 0.48f}, {2.3f, 0.68f}, glass_look(1)).object();
   add_coin_icon(purse, {-0.8f, 0}, 0.52f);
   show_number(add_text(purse, "", {0.25f, 0}, {.size = 0.48f, .fit_width = 1.4f}, "Coins"), game::coins::balance);
 }
@@ -85,9 +91,12 @@ void Hud::add_clock() {
   Object& face = add_group(pulsing, "Face");
   face.set_local_scale(1 / scale);
 
-  Sprite& back = add_sprite(face, "TimerBg", Vec2{0}, {3.1f, 1}, glass_look(1));
-  add_icon(add_shown_while(back.object(), "Dial", [&back] { return back.enabled(); }), icons::clock, {-1, 0}, 0.66f, palette::yellow);
-  TextMesh& text = add_text(face, game::TimeHandler::clock_text(game::GameController::countdown_of(game::current_level())), {-0.55f, 0}, {.size = 0.7f, .align = Align::left}, "TimerText");
+  Sprite& back = add_sprite(face, "TimerBg", Vec2{0}, {3.3f, 1}, glass_look(1));
+  add_icon(add_shown_while(back.object(), "Dial", [&back] { return back.enabled(); }), icons::clock, {-1.1f, 0}, 0.66f,
+           palette::yellow);
+  TextMesh& text =
+      add_text(face, game::TimeHandler::clock_text(game::GameController::countdown_of(game::current_level())),
+               {-0.66f, 0}, {.size = 0.7f, .align = Align::left}, "TimerText");
   text.object().add<AudioSource>(sounds::tick());
   text.object().add<game::Blinktext>();
 
@@ -122,10 +131,12 @@ Object& Hud::add_fuel_gauge() {
 void Hud::show_guidance(game::RouteGuide& guide, Object& arrow) {
   Object& anchor = add_anchor(playing, {0, 1});
   const auto story_is_told = [&cards = *story_cards_] {
-    return std::any_of(cards.children().begin(), cards.children().end(), [](Object* card) { return card->active() && !card->collapsed(); });
+    return std::any_of(cards.children().begin(), cards.children().end(),
+                       [](Object* card) { return card->active() && !card->collapsed(); });
   };
 
-  Sprite& strip = add_sprite(anchor, "Hint", {0, -1.85f}, {1, 0.72f}, {.fill = paper.with_alpha(0.92f), .corner = 1, .shadow = 0.2f});
+  Sprite& strip = add_sprite(anchor, "Hint", {0, -1.76f}, {1, 0.68f},
+                             {.fill = paper.with_alpha(0.92f), .corner = 1, .shadow = 0.2f});
   TextMesh& line = add_text(strip.object(), "", Vec2{0}, {.size = 0.44f, .color = ink, .fit_width = 5.7f});
   anchor.add<EachFrame>([&strip, &line, &guide, story_is_told] {
     const std::string_view hint = hint_of(guide);
@@ -139,17 +150,25 @@ void Hud::show_guidance(game::RouteGuide& guide, Object& arrow) {
   Object& slant = add_group(add_shown_while(anchor, "Guidance", [&guide] { return bool(guide.goal()); }), "Slant");
   slant.set_local_scale({1, 0.8f, 1});
   Object& pivot = slant.add_child("Pivot");
-  add_text(pivot, to_utf8({&icons::pointer, 1}), {0, -0.2f}, {.size = 1.35f, .color = palette::yellow, .outline = ink});
+  add_text(pivot, to_utf8({&icons::pointer, 1}), {0, -0.16f}, {.size = 1.1f, .color = palette::yellow, .outline = ink});
   slant.add<EachFrame>([&slant, &pivot, &arrow, story_is_told] {
-    slant.set_local_position({0, story_is_told() ? -3.75f : -2.85f, 0});
+    slant.set_local_position({0, story_is_told() ? -3.65f : -2.62f, 0});
     const float shown = pivot.unwrapped_euler().z, wanted = Camera::main()->object().heading() - arrow.heading();
     pivot.set_local_euler({0, 0, shown + turn_between(shown, wanted) * 0.3f});
   });
 }
 
 Object& Hud::add_story_card(std::string name) {
-  Object& card = add_sprite(*story_cards_, std::move(name), {0, -2.28f}, {6.4f, 1.62f}, paper_look(0.4f)).object();
-  add_text(card, "", {-2.95f, 0.48f}, {.size = 0.39f, .color = ink, .align = Align::left, .wrap_width = 5.9f, .hangs = true});
+  Object& card = add_sprite(*story_cards_, std::move(name), Vec2{0}, {6.4f, 0}, paper_look(0.4f)).object();
+  TextMesh& text =
+      add_text(card, "", {-2.95f, 0}, {.size = 0.39f, .color = ink, .align = Align::left, .wrap_width = 5.9f});
+  // It grows downwards with its text.
+  card.add<EachFrame>([&card, &text, &paper = card.get<Sprite>(), fitted = std::string::npos]() mutable {
+    if (std::exchange(fitted, text.text.size()) == text.text.size()) return;
+    paper.set_enabled(fitted > 0);
+    paper.size.y = text.extent().y + 0.3f;
+    card.set_local_position({0, -1.42f - paper.size.y / 2, 0});
+  });
   return card;
 }
 
@@ -161,8 +180,11 @@ Object& Hud::add_waiting_panel(char32_t icon, std::string text, Color color) {
   return panel;
 }
 
-Object& Hud::add_action_button(Object& parent, std::string name, char32_t icon, std::string word, std::string hint, Action action) {
-  Object& button = add_button(parent, std::move(name), {-2.2f, 2.1f}, Vec2{2.8f}, key_look(palette::yellow, 0.8f), std::move(action)).object();
+Object& Hud::add_action_button(Object& parent, std::string name, char32_t icon, std::string word, std::string hint,
+                               Action action) {
+  Object& button =
+      add_button(parent, std::move(name), {-2.2f, 2.1f}, Vec2{2.8f}, key_look(palette::yellow, 0.8f), std::move(action))
+          .object();
   add_icon(button, icon, {0, 0.35f}, 1.45f, ink);
   add_text(button, std::move(word), {0, -0.85f}, {.size = 0.46f, .color = ink, .fit_width = 2.4f});
   button.add<Prompt>(std::move(hint));
@@ -179,7 +201,9 @@ Object& Hud::add_notice(std::string name, char32_t icon, Color color, std::strin
 
 Object& Hud::add_badge(char32_t icon, Color color) {
   const Vec2 position{margin + 0.4f + 0.7f * float(badges_++), -margin - map_size - 1.28f};
-  Object& badge = add_sprite(map, "Badge", position, Vec2{0.64f}, {.fill = color, .corner = 1, .rim = colors::white, .icon = icon}).object();
+  Object& badge =
+      add_sprite(map, "Badge", position, Vec2{0.64f}, {.fill = color, .corner = 1, .rim = colors::white, .icon = icon})
+          .object();
   badge.set_active(false);
   return badge;
 }

@@ -59,6 +59,8 @@ void GameController::on_late_update() {
 
 void GameController::ShowLevelCompleteDialog() {
   if (std::exchange(win, true) || state().b_IsGameOver || leaving_) return;
+  // Or time could run out while the dialog slides in.
+  state().b_IsTimeEnable = false;
   hide_controls(Driving::overlays, {});
   const bool is_final = current_level() == final_level;
   tween::move_to(*find(is_final ? "GameCompleteDialog" : "LevelCompleteDialog"),
@@ -89,7 +91,8 @@ void GameController::hide_controls(SlotSet driving, SlotSet extra) {
 
 void GameController::put_away(const Slots& objects, SlotSet scaled, SlotSet switched) {
   scaled.for_each([&](int slot) {
-    if (objects[slot]->local_scale() != Vec3{0}) hidden_for_loss_.push_back({objects[slot], objects[slot]->local_scale()});
+    if (objects[slot]->local_scale() != Vec3{0})
+      hidden_for_loss_.push_back({objects[slot], objects[slot]->local_scale()});
     objects[slot]->set_local_scale(0);
   });
   switched.for_each([&](int slot) {
@@ -107,7 +110,8 @@ void GameController::ads() {
 void GameController::camer() { call_after(1.5f, &GameController::waitg); }
 
 void GameController::NextLevelBtnUp() {
-  tween::move_to(*find("LevelCompleteDialog"), {.x = 0, .speed = 3, .ease = Ease::easeInOutBounce, .on_complete = {object(), "NextBtnActive"}});
+  tween::move_to(*find("LevelCompleteDialog"),
+                 {.x = 0, .speed = 3, .ease = Ease::easeInOutBounce, .on_complete = {object(), "NextBtnActive"}});
   game_clock().set_time_scale(1);
 }
 
@@ -133,7 +137,8 @@ void GameController::MenuBtnUp() {
   leave();
   state().b_IsDialogOpened = false;
   ta->set_local_scale(0);
-  for (const char* dialog : {"GameCompleteDialog", "PauseDialog", "GameOverDialog", "LevelOverDialog", "LevelCompleteDialog"}) {
+  for (const char* dialog :
+       {"GameCompleteDialog", "PauseDialog", "GameOverDialog", "LevelOverDialog", "LevelCompleteDialog"}) {
     find(dialog)->set_active(false);
   }
   LoadingBG->set_active(true);
@@ -169,7 +174,8 @@ void GameController::unlock1() {
   if (!state().gameover && !state().time) return;
   // `gameover` stands behind any of the three loss dialogs, so all of them are sent away.
   const Tween away{.y = -15, .time = 0.25f, .ease = Ease::easeOutBack};
-  for (const char* dialog : {"GameOverDialog", "LevelOverDialog", "TimeOverDialog"}) tween::move_to(*find(dialog), away);
+  for (const char* dialog : {"GameOverDialog", "LevelOverDialog", "TimeOverDialog"})
+    tween::move_to(*find(dialog), away);
   Tween reported = away;
   reported.on_complete = {object(), state().gameover ? "afterover" : "aftertime"};
   tween::move_to(*find(state().gameover ? "GameOverDialog" : "TimeOverDialog"), reported);
@@ -181,7 +187,8 @@ void GameController::carry_on() {
     scale ? control->set_local_scale(*scale) : control->set_active(true);
   }
   map->set_active(true);
-  if (const HeldBodies* held = row_for_level(held_bodies)) held->things.for_each([this](int slot) { release_body(*things[slot]); });
+  if (const HeldBodies* held = row_for_level(held_bodies))
+    held->things.for_each([this](int slot) { release_body(*things[slot]); });
   release_body(*things[0]);
   release_body(*cars[0]);
   controls[Driving::fuel_bar]->get<ClippedSprite>().clip_to_width(1);

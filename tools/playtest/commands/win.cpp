@@ -12,6 +12,7 @@
 #include "playtest/album.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/commands/commands.h"
+#include "playtest/layout_check.h"
 #include "playtest/parallel.h"
 #include "playtest/session.h"
 
@@ -34,8 +35,8 @@ class Photographer {
     const double now = game_clock().now();
     const auto goal = first_live<game::Goal>();
     const auto prompt = first_live<content::ui::Prompt>();
-    const bool is_cut_scene = !goal && std::exchange(camera_, Camera::main()) != Camera::main();
-    if (std::exchange(prompt_, prompt) != prompt && prompt) plan(now + 0.4, "prompt");
+    const bool is_cut_scene = std::exchange(camera_, Camera::main()) != Camera::main() && !goal;
+    if (std::exchange(prompt_, prompt) != prompt && prompt && !game::state().gamewin) plan(now + 0.4, "prompt");
     if (std::exchange(goal_, goal) != goal && goal) plan(now + 3.5, formatted("stage{}", game::state().count));
     if (is_cut_scene) plan(now + 1.2, "scene");
     if (now < due_) return;
@@ -60,9 +61,12 @@ class Photographer {
   Ref<game::Goal> goal_;
   Ref<Camera> camera_;
   Ref<content::ui::Prompt> prompt_;
-  double due_ = 0.5;
+  double due_ = 0.55;
   std::string caption_ = "start";
 };
+
+/// An end dialog is on its way.
+bool is_decided() { return game::level_controller().win || game::state().gameover || game::state().time; }
 
 Json play(LevelId id, const Options& options) {
   const Stopwatch wall;
@@ -74,12 +78,14 @@ Json play(LevelId id, const Options& options) {
 
   Autopilot autopilot(options.steering);
   double counted_down = 0;
+  std::optional<std::string> layout_fault;
   while (open_dialog().empty() && game_clock().now() < longest_run) {
-    if (!options.idle && !game::level_controller().win && !game::state().gameover && !game::state().time)
-      autopilot.act(session.hands);
+    if (!options.idle && !is_decided()) autopilot.act(session.hands);
     session.run_frame();
     if (game::countdown_runs()) counted_down += game_clock().delta();
     if (photographer) photographer->watch();
+
+    if (!layout_fault && !is_decided() && game_clock().frame() % 15 == 0) layout_fault = find_layout_fault();
   }
   if (photographer) photographer->finish();
 
@@ -89,6 +95,7 @@ Json play(LevelId id, const Options& options) {
   if (is_level_won() == options.idle) faults.push_back(options.idle ? "won by doing nothing" : "not won");
   if (is_level_won() && game_clock().now() < shortest_win) faults.push_back("won too quickly");
   if (is_level_won() && used > greatest_share_of_countdown) faults.push_back("too little time to spare");
+  if (layout_fault) faults.push_back(*layout_fault);
   if (coins_on_offer < least_coins) faults.push_back("too few coins");
 
   Json result{{"won", is_level_won()},
