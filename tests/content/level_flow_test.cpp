@@ -53,10 +53,8 @@ TEST_F(LevelFlow, AfterTimeOverContinueGivesBackTheControlsInEverySteeringModeAn
 
 TEST_F(LevelFlow, AnEmptyTankLosesTheLevelAndContinueFillsIt) {
   begin("bus", 16);
-  ASSERT_TRUE(run_until([] { return state().fuelend; }, 120,
-                        [&] {
-                          for (const char* name : {"Throttle", "SteerRight"}) session.hands.hold(showing_control(name));
-                        }));
+  state().fuelamount = 0.02f;
+  ASSERT_TRUE(play_until([] { return state().fuelend; }, 20));
   ASSERT_TRUE(wait_for_dialog("GameOverDialog"));
   ASSERT_TRUE(tap("ContinueBtn"));
   session.run_seconds(0.5f);

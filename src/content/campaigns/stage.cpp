@@ -64,6 +64,7 @@ void Stage::fill_controller() const {
   controller.controls = spare_slots(GameController::Driving::slots);
   controller.controls.put({GameController::Driving::brake, GameController::Driving::throttle}, hud.controls.driving);
   controller.controls.put(GameController::Driving::fuel_bar, spare().add<ClippedSprite>(Vec2{0}, Look{}).object());
+  controller.controls.put(GameController::Driving::paused, hud.playing);
   controller.controls1 = spare_slots(GameController::Extra::slots);
   controller.controls1.put(GameController::Extra::walking, hud.playing);
   controller.levels = spare_slots(GameController::level_slots);
@@ -135,10 +136,9 @@ Object& Stage::add_vehicle(Object& parent, const VehicleChoice& choice, const Po
 Object& Stage::add_parked_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const {
   Object& vehicle = add_vehicle(parent, choice, pose);
   game::freeze_vehicle(vehicle);
-  vehicle.add<ui::EachFrame>(
-      [&vehicle, &driver = vehicle.child("Body/Driver"), &engine = vehicle.child("Engine"), &player = player] {
-        for (Object* part : {&driver, &engine}) part->set_active(player.body() == ObjectRef(vehicle));
-      });
+  vehicle.add<ui::EachFrame>([&vehicle, &driver = vehicle.child("Body/Driver"), &player = player] {
+    driver.set_active(player.body() == ObjectRef(vehicle));
+  });
   return vehicle;
 }
 

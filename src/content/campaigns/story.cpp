@@ -28,7 +28,8 @@ Object& add_title_card(Stage& stage, std::string_view title) {
   Object& card = add_sprite(stage.hud.canvas, "StoryPanel", {0, -2.35f}, {6.4f, 3.9f}, paper_look(0.6f)).object();
   add_text(card, formatted("LEVEL {}", game::current_level()), {0, 1.42f}, {.size = 0.4f, .color = palette::blue});
   add_text(card, std::string(title), {0, 0.68f}, {.size = 0.8f, .color = ink, .fit_width = 5.8f});
-  add_word_button(card, "StartBtn", {0, -0.8f}, 4.4f, palette::green, icons::play, "Go!", {stage.controller, &game::GameController::okbtn})
+  add_word_button(card, "StartBtn", {0, -0.8f}, 4.4f, palette::green, icons::play, "Go!",
+                  {stage.controller, &game::GameController::okbtn})
       .object()
       .add<Prompt>();
   return card;
@@ -39,7 +40,12 @@ Object& add_title_card(Stage& stage, std::string_view title) {
 void add_opening(Stage& stage, std::string_view title, std::string_view text) {
   Object& title_card = add_title_card(stage, title);
   stage.controller.storybg = title_card;
-  stage.controller.object().add<WhenGone>(title_card, stage.start_driving());
+  stage.hud.controls.walking->set_active(false);
+  stage.controller.object().add<WhenGone>(title_card,
+                                          [walking = stage.hud.controls.walking, start = stage.start_driving()] {
+                                            walking->set_active(true);
+                                            start();
+                                          });
 
   Object& mission = stage.hud.add_story_card("BgMission");
   Object& line = mission.child("Text");
@@ -50,7 +56,8 @@ void add_opening(Stage& stage, std::string_view title, std::string_view text) {
 
   constexpr float seconds_per_character = 2.f / 30, seconds_to_read = 4;
   const size_t characters = typist.lineTxt[size_t(game::current_level() - 1)].size();
-  typist.call_after(float(characters) * seconds_per_character + seconds_to_read, [&mission] { mission.set_active(false); });
+  typist.call_after(float(characters) * seconds_per_character + seconds_to_read,
+                    [&mission] { mission.set_active(false); });
 }
 
 Object& add_story_step(Stage& stage, std::string_view text) {

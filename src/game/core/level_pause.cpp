@@ -53,7 +53,8 @@ void GameController::PauseBtnUp() {
   audio_listener().pause = true;
   state().b_IsDialogOpened = true;
   hud::show_pause(false);
-  tween::move_to(*find("PauseDialog"), {.y = 0, .speed = 6, .ease = Ease::easeOutBack, .on_complete = {object(), "EnableTimeScale"}});
+  tween::move_to(*find("PauseDialog"),
+                 {.y = 0, .speed = 6, .ease = Ease::easeOutBack, .on_complete = {object(), "EnableTimeScale"}});
 }
 
 void GameController::ResumeBtnUp() {
@@ -72,12 +73,14 @@ void GameController::switch_paused_controls(bool shown) {
   const Group group = rule ? group_in_use(*rule) : Group::none;
   if (group == Group::walking) controls1.set_active(Extra::walking, shown);
   if (group == Group::extra) controls1.set_active(Extra::all, shown);
-  // A vehicle that has been parked stays as the parking left it.
-  if (group != Group::driving || state().firsttimeparking) return;
-
-  const SlotSet steering = state().i == arrow_steering ? SlotSet{Driving::left_arrow, Driving::right_arrow} : SlotSet{Driving::wheel};
-  controls.set_scale(SlotSet{Driving::brake, Driving::throttle} + steering, shown ? 1 : 0);
+  if (group != Group::driving) return;
   controls.set_active(Driving::paused, shown);
+  // A vehicle that has been parked stays as the parking left it.
+  if (state().firsttimeparking) return;
+
+  const SlotSet steering =
+      state().i == arrow_steering ? SlotSet{Driving::left_arrow, Driving::right_arrow} : SlotSet{Driving::wheel};
+  controls.set_scale(SlotSet{Driving::brake, Driving::throttle} + steering, shown ? 1 : 0);
   const int vehicle = state().count - rule->first_stage + 1;
   if (vehicle >= 1 && vehicle <= rule->vehicles) cars[vehicle]->get<Rigidbody>().set_kinematic(!shown);
 }

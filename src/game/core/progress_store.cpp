@@ -19,7 +19,7 @@ constexpr std::string_view key = "Dollars";
 int balance() { return preferences().get_int(key); }
 
 void earn(int amount) {
-  preferences().set_int(key, std::min(balance(), std::numeric_limits<int>::max() - amount) + amount);
+  preferences().set_int(key, int(std::min<int64_t>(int64_t{balance()} + amount, std::numeric_limits<int>::max())));
 }
 
 bool spend(int price) {
