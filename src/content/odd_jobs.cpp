@@ -13,7 +13,8 @@ namespace {
 SceneRecipe straight_to_a_level(std::string name) {
   return {.name = std::move(name), .build = [] {
             const Campaign& campaign = campaigns().front();
-            const auto* card = game::row_where(campaign.levels, [](const LevelCard& c) { return c.level >= game::current_level(); });
+            const auto* card =
+                game::row_where(campaign.levels, [](const LevelCard& c) { return c.level >= game::current_level(); });
             campaign.choose(card ? card->level : 1);
             scenes().load(game::gameplay_scene);
           }};
@@ -25,7 +26,8 @@ std::unique_ptr<Engine> launch_game(uint64_t seed) {
   game::state() = {};
   controllers::driver_controls() = {};
   controllers::walker_controls() = {};
-  auto game = std::make_unique<Engine>(std::vector{straight_to_a_level("Menu"), straight_to_a_level("Selection"), gameplay_scene()}, seed);
+  auto game = std::make_unique<Engine>(
+      std::vector{straight_to_a_level("Menu"), straight_to_a_level("Selection"), gameplay_scene()}, seed);
   scenes().load(game::menu_scene);
   return game;
 }

@@ -39,7 +39,8 @@ const std::vector<Campaign>& campaigns() {
 }
 
 const Campaign* campaign_for(int mode, int environment) {
-  return game::row_where(campaigns(), [=](const Campaign& c) { return c.mode == mode && c.environment == environment; });
+  return game::row_where(campaigns(),
+                         [=](const Campaign& c) { return c.mode == mode && c.environment == environment; });
 }
 
 SceneRecipe gameplay_scene() {

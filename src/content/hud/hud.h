@@ -30,7 +30,8 @@ class Hud {
     return {panel, ui::add_bar<Bar>(panel, {0.45f, -0.3f}, {3.7f, 0.42f}, color).object()};
   }
   /// The large pulsing button at the right thumb, below `parent`, which belongs below `actions`.
-  static Object& add_action_button(Object& parent, std::string name, char32_t icon, std::string word, std::string hint, Action action);
+  static Object& add_action_button(Object& parent, std::string name, char32_t icon, std::string word, std::string hint,
+                                   Action action);
   /// A card in the middle of the screen, at scale 0. Its text is the child "Text".
   Object& add_notice(std::string name, char32_t icon, Color color, std::string text);
   /// One more small token of progress beside the minimap, switched off.

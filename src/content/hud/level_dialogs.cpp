@@ -59,7 +59,8 @@ constexpr Choice next{"NextBtn", "Next", icons::next, palette::green, &GameContr
 constexpr Choice carry_on{"ContinueBtn", "Continue", icons::add_time, palette::green, &GameController::unlock1};
 constexpr Choice replay{"ReplayBtn", "Replay", icons::replay, palette::blue, &GameController::ReplayBtnUp};
 constexpr Choice menu{"MenuBtn", "Menu", icons::home, palette::purple, &GameController::MenuBtnUp};
-constexpr Choice free_drive{"FreeDriveBtn", "Free drive", icons::free_drive, palette::teal, &GameController::FreeLevelUp};
+constexpr Choice free_drive{"FreeDriveBtn", "Free drive", icons::free_drive, palette::teal,
+                            &GameController::FreeLevelUp};
 constexpr Choice rate{"RateBtn", "Rate", icons::star, palette::orange, &GameController::rateus};
 
 struct DialogPlan {
@@ -84,18 +85,26 @@ void add_dialog(Object& canvas, GameController& controller, const DialogPlan& pl
   card.set_active(false);
 
   add_sprite(card, "Emblem", {0, 3.6f}, Vec2{2.1f},
-             {.fill = blend(plan.color, colors::white, 0.2f), .fill_below = plan.color, .corner = 2, .rim = colors::white, .rim_width = 0.13f, .shadow = 0.3f, .icon = plan.icon});
+             {.fill = blend(plan.color, colors::white, 0.2f),
+              .fill_below = plan.color,
+              .corner = 2,
+              .rim = colors::white,
+              .rim_width = 0.13f,
+              .shadow = 0.3f,
+              .icon = plan.icon});
   add_text(card, plan.title, {0, 1.95f}, {.size = 0.86f, .color = ink, .fit_width = 6.8f});
   TextMesh& message = add_text(card, "", {0, 1.05f}, {.size = 0.44f, .color = palette::slate, .fit_width = 6.8f});
 
   const Choice& first = plan.first_choice;
-  Button& main_button = add_word_button(card, first.name, {0, -0.35f}, 6, first.color, first.icon, first.word, {controller, first.operation});
+  Button& main_button = add_word_button(card, first.name, {0, -0.35f}, 6, first.color, first.icon, first.word,
+                                        {controller, first.operation});
   main_button.object().add<Prompt>();
   if (first.operation == resume.operation) main_button.keys |= key_back;
   constexpr float pitch = 2.1f;
   float x = -pitch * float(plan.other_choices.size() - 1) / 2;
   for (const Choice& choice : plan.other_choices) {
-    add_tile_button(card, choice.name, {std::exchange(x, x + pitch), -2.3f}, choice.color, choice.icon, choice.word, {controller, choice.operation});
+    add_tile_button(card, choice.name, {std::exchange(x, x + pitch), -2.3f}, choice.color, choice.icon, choice.word,
+                    {controller, choice.operation});
   }
 
   auto& sound = dialog.add<AudioSource>(plan.sound);
@@ -125,18 +134,69 @@ void add_level_dialogs(GameController& controller) {
   const auto whereabouts = [] {
     return state().i_GameMode == game::story_mode ? formatted("Level {}", game::current_level()) : "Free drive";
   };
-  const auto mishap = [] { return std::string(state().fuelend ? "The tank is empty. Continue with a full one?" : "That went wrong. Have another go?"); };
+  const auto mishap = [] {
+    return std::string(state().fuelend ? "The tank is empty. Continue with a full one?"
+                                       : "That went wrong. Have another go?");
+  };
   const auto lateness = [] { return std::string("Continue with 30 more seconds?"); };
 
   Choice big_menu = menu;
   big_menu.color = palette::green;
   const DialogPlan plans[] = {
-      {"PauseDialog", "Paused", icons::pause, palette::blue, from_above, sounds::dialog(), whereabouts, resume, {replay, menu, free_drive}},
-      {"GameOverDialog", "Game over", icons::sad, palette::red, from_below, sounds::lose(), mishap, carry_on, {replay, menu}},
-      {"LevelOverDialog", "Level over", icons::sad, palette::red, from_below, sounds::lose(), mishap, carry_on, {replay, menu}},
-      {"TimeOverDialog", "Time's up!", icons::time_over, palette::orange, from_below, sounds::lose(), lateness, carry_on, {replay, menu}},
-      {"LevelCompleteDialog", "Job done!", icons::star, palette::yellow, from_the_right, sounds::win(), result, next, {replay, menu, free_drive}},
-      {"GameCompleteDialog", "All jobs done!", icons::trophy, palette::yellow, from_the_right, sounds::win(), result, big_menu, {replay, free_drive, rate}},
+      {"PauseDialog",
+       "Paused",
+       icons::pause,
+       palette::blue,
+       from_above,
+       sounds::dialog(),
+       whereabouts,
+       resume,
+       {replay, menu, free_drive}},
+      {"GameOverDialog",
+       "Game over",
+       icons::sad,
+       palette::red,
+       from_below,
+       sounds::lose(),
+       mishap,
+       carry_on,
+       {replay, menu}},
+      {"LevelOverDialog",
+       "Level over",
+       icons::sad,
+       palette::red,
+       from_below,
+       sounds::lose(),
+       mishap,
+       carry_on,
+       {replay, menu}},
+      {"TimeOverDialog",
+       "Time's up!",
+       icons::time_over,
+       palette::orange,
+       from_below,
+       sounds::lose(),
+       lateness,
+       carry_on,
+       {replay, menu}},
+      {"LevelCompleteDialog",
+       "Job done!",
+       icons::star,
+       palette::yellow,
+       from_the_right,
+       sounds::win(),
+       result,
+       next,
+       {replay, menu, free_drive}},
+      {"GameCompleteDialog",
+       "All jobs done!",
+       icons::trophy,
+       palette::yellow,
+       from_the_right,
+       sounds::win(),
+       result,
+       big_menu,
+       {replay, free_drive, rate}},
   };
   Object& canvas = add_canvas("Dialogs", dialog_layer);
   for (const DialogPlan& plan : plans) add_dialog(canvas, controller, plan);

@@ -21,17 +21,21 @@ class MapPainter {
     const Vec2 a{from.x, from.z}, b{to.x, to.z};
     paint(glm::min(a, b) - width, glm::max(a, b) + width, color, [&](Vec2 ground) {
       const Vec3 point{ground.x, 0, ground.y};
-      const float outside = flat_distance(point, controllers::nearest_on_segment(flat(from), flat(to), point)) - width / 2;
+      const float outside =
+          flat_distance(point, controllers::nearest_on_segment(flat(from), flat(to), point)) - width / 2;
       return clamp01(0.5f - outside / metres_per_pixel_);
     });
   }
 
-  const std::shared_ptr<Texture> picture = std::make_shared<Texture>(side, side, blend(palette::grass, palette::cream, 0.35f));
+  const std::shared_ptr<Texture> picture =
+      std::make_shared<Texture>(side, side, blend(palette::grass, palette::cream, 0.35f));
 
  private:
   template <class Coverage>
   void paint(Vec2 low, Vec2 high, Color color, Coverage coverage) {
-    const auto pixel_of = [&](Vec2 ground) { return glm::clamp(glm::ivec2((ground - extent_.min()) / metres_per_pixel_), 0, side); };
+    const auto pixel_of = [&](Vec2 ground) {
+      return glm::clamp(glm::ivec2((ground - extent_.min()) / metres_per_pixel_), 0, side);
+    };
     const glm::ivec2 first = pixel_of(low), end = pixel_of(high);
     const Rgba8 paint = to_rgba8(color);
     for (int y = first.y; y < end.y; ++y) {
@@ -54,11 +58,13 @@ TexturePtr draw(const WorldPlan& plan) {
   for (const WorldPlan::Area& area : plan.areas) painter.fill(area.ground, area_colors[size_t(area.kind)]);
 
   using Kind = RoadGraph::Kind;
-  const std::pair<Kind, Color> layers[] = {{Kind::footpath, palette::sand}, {Kind::driveway, palette::rock}, {Kind::street, palette::asphalt}};
+  const std::pair<Kind, Color> layers[] = {
+      {Kind::footpath, palette::sand}, {Kind::driveway, palette::rock}, {Kind::street, palette::asphalt}};
   for (const auto& [kind, color] : layers) {
     for (const RoadGraph::Road& road : plan.roads.roads()) {
       if (road.kind != kind) continue;
-      painter.stroke(plan.roads.junctions()[size_t(road.from)], plan.roads.junctions()[size_t(road.to)], road.width * 1.3f, color);
+      painter.stroke(plan.roads.junctions()[size_t(road.from)], plan.roads.junctions()[size_t(road.to)],
+                     road.width * 1.3f, color);
     }
   }
   return painter.picture;

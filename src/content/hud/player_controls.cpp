@@ -14,7 +14,8 @@ constexpr float small = smallest_button;
 constexpr Vec2 throttle_size{2.0f, 2.8f}, brake_size{2.0f, 1.9f};
 constexpr float throttle_x = -margin - throttle_size.x / 2, brake_x = throttle_x - 2.25f;
 
-Button& add_pedal(Object& parent, std::string name, Vec2 position, Vec2 size, Color color, char32_t icon, std::string word, Key key) {
+Button& add_pedal(Object& parent, std::string name, Vec2 position, Vec2 size, Color color, char32_t icon,
+                  std::string word, Key key) {
   Look look = glass_look(0.5f);
   look.fill = color.with_alpha(0.72f);
   look.fill_below = color.shaded(0.75f).with_alpha(0.72f);
@@ -37,7 +38,8 @@ SteeringWheel& add_steering_wheel(Object& parent, Vec2 position) {
   add_sprite(rim, "Grip", Vec2{0}, Vec2{size}, {.corner = size, .rim = grip, .rim_width = 0.48f});
   add_sprite(rim, "Edge", Vec2{0}, Vec2{size}, {.corner = size, .rim = colors::white.with_alpha(0.6f)});
   add_sprite(rim, "Mark", {0, size / 2 - 0.25f}, {0.3f, 0.42f}, {.fill = palette::yellow, .corner = 0.08f});
-  add_sprite(rim, "Hub", Vec2{0}, Vec2{1.3f}, {.fill = palette::charcoal, .corner = 1, .rim = palette::steel, .icon = icons::steering});
+  add_sprite(rim, "Hub", Vec2{0}, Vec2{1.3f},
+             {.fill = palette::charcoal, .corner = 1, .rim = palette::steel, .icon = icons::steering});
   auto& control = wheel.add<SteeringWheel>(Vec2{size + 0.4f}, rim);
   control.keys = key_left | key_right;
   return control;
@@ -59,18 +61,22 @@ game::controlsawitch& add_steering(Object& lower_left, Object& upper_right, game
   add_text(tilt_sign, "Tilt to steer", {1.7f, 0.65f}, outlined(0.42f));
 
   auto& steering = lower_left.add<game::controlsawitch>();
-  steering.controls = {spare(), spare(), reader.left->object(), reader.right->object(), reader.wheel->object(), spare()};
-  Object& button = add_button(upper_right, "SteeringSwitch", {-margin - small / 2, -margin - small * 1.5f - 0.15f}, Vec2{small},
-                              glass_look(small), {steering, &game::controlsawitch::next_mode})
+  steering.controls = {spare(), spare(), reader.left->object(), reader.right->object(), reader.wheel->object(),
+                       spare()};
+  Object& button = add_button(upper_right, "SteeringSwitch", {-margin - small / 2, -margin - small * 1.5f - 0.15f},
+                              Vec2{small}, glass_look(small), {steering, &game::controlsawitch::next_mode})
                        .object();
   button.add<EachFrame>([&face = button.get<Sprite>()] {
-    face.look.icon = state().i == game::wheel_steering ? icons::wheel : state().i == game::tilt_steering ? icons::tilt : icons::steering;
+    face.look.icon = state().i == game::wheel_steering  ? icons::wheel
+                     : state().i == game::tilt_steering ? icons::tilt
+                                                        : icons::steering;
   });
   return steering;
 }
 
 /// Shows on vehicles that have a gearbox. The first touch of the throttle puts it into drive.
-void add_gear_lever(Object& lower_right, game::Player& player, Button& throttle, Object& forward_gate, Object& reverse_gate) {
+void add_gear_lever(Object& lower_right, game::Player& player, Button& throttle, Object& forward_gate,
+                    Object& reverse_gate) {
   const auto has_gearbox = [&player] {
     const auto* car = player.body() ? player.body()->try_get<controllers::CarController>() : nullptr;
     return car && car->settings().has_gearbox;
@@ -78,8 +84,12 @@ void add_gear_lever(Object& lower_right, game::Player& player, Button& throttle,
   constexpr Vec2 size{small, 2.9f};
   constexpr float throw_length = 0.9f;
   Object& shown = lower_right.add_child("Gearbox");
-  Object& lever = add_sprite(shown, "GearLever", {-margin - small / 2, margin + throttle_size.y + 0.15f + size.y / 2}, size, glass_look(0.55f)).object();
-  Object& knob = add_sprite(lever, "Knob", Vec2{0}, {1.15f, 0.85f}, {.fill = palette::orange, .corner = 0.4f, .shadow = 0.15f}).object();
+  Object& lever = add_sprite(shown, "GearLever", {-margin - small / 2, margin + throttle_size.y + 0.15f + size.y / 2},
+                             size, glass_look(0.55f))
+                      .object();
+  Object& knob =
+      add_sprite(lever, "Knob", Vec2{0}, {1.15f, 0.85f}, {.fill = palette::orange, .corner = 0.4f, .shadow = 0.15f})
+          .object();
   for (const int row : {0, 1, 2}) add_text(lever, {"DNR"[row]}, {0, throw_length * float(1 - row)}, {.size = 0.58f});
   auto& scrollbar = lever.add<Scrollbar>(size, knob, Vec2{0, throw_length}, Vec2{0, -throw_length});
   scrollbar.keys = key_action;
@@ -88,7 +98,8 @@ void add_gear_lever(Object& lower_right, game::Player& player, Button& throttle,
   gears.controls = {reverse_gate, forward_gate, lever};
   scrollbar.on_change.add({gears, &game::grea::down});
   throttle.on_press.add([&scrollbar, &player] {
-    const bool is_untouched = state().Gera == game::grea::neutral && player.body()->get<controllers::CarController>().player_control;
+    const bool is_untouched =
+        state().Gera == game::grea::neutral && player.body()->get<controllers::CarController>().player_control;
     if (is_untouched) scrollbar.set_value(0);
   });
   player.on_new_body.add([&, has_gearbox] {
@@ -104,15 +115,19 @@ void add_gear_lever(Object& lower_right, game::Player& player, Button& throttle,
 void add_pedals(Object& lower_right, game::Player& player, game::ControlReader& reader) {
   const Vec2 throttle_at{throttle_x, margin + throttle_size.y / 2};
   const Gate forward(lower_right, "ForwardPedal", throttle_at), backward(lower_right, "ReversePedal", throttle_at);
-  Button& throttle = add_pedal(forward.contents, "Throttle", Vec2{0}, throttle_size, palette::green, icons::forward, "GO", key_up);
+  Button& throttle =
+      add_pedal(forward.contents, "Throttle", Vec2{0}, throttle_size, palette::green, icons::forward, "GO", key_up);
   reader.throttle = throttle;
-  reader.reverse = add_pedal(backward.contents, "Reverse", Vec2{0}, throttle_size, palette::orange, icons::reverse, "BACK", key_up);
-  reader.brake = add_pedal(lower_right, "Brake", {brake_x, margin + brake_size.y / 2}, brake_size, palette::red, icons::reverse, "BRAKE", key_down);
+  reader.reverse =
+      add_pedal(backward.contents, "Reverse", Vec2{0}, throttle_size, palette::orange, icons::reverse, "BACK", key_up);
+  reader.brake = add_pedal(lower_right, "Brake", {brake_x, margin + brake_size.y / 2}, brake_size, palette::red,
+                           icons::reverse, "BRAKE", key_down);
   add_gear_lever(lower_right, player, throttle, forward.handle, backward.handle);
 }
 
 void add_horn(Object& lower_right, game::Player& player) {
-  Button& button = add_pad(lower_right, "HornBtn", {brake_x, margin + brake_size.y + 0.2f + small / 2}, Vec2{small}, glass_look(small, icons::horn));
+  Button& button = add_pad(lower_right, "HornBtn", {brake_x, margin + brake_size.y + 0.2f + small / 2}, Vec2{small},
+                           glass_look(small, icons::horn));
   auto& horn = lower_right.add<game::HornPLay>();
   button.on_press.add({horn, &game::HornPLay::SoundPLay});
   player.on_new_body.add([&] { horn.vehicles = {player.body()->find_child("Horn")}; });
@@ -138,7 +153,8 @@ PlayerControls add_player_controls(Object& parent, game::Player& player, Action 
   auto& steering = add_steering(add_anchor(driving.contents, {-1, -1}), upper_right, reader);
   add_pedals(lower_right, player, reader);
   add_horn(lower_right, player);
-  add_button(upper_right, "CameraBtn", {-margin - small * 1.5f - 0.15f, -margin - small / 2}, Vec2{small}, glass_look(small, icons::camera), std::move(view_button));
+  add_button(upper_right, "CameraBtn", {-margin - small * 1.5f - 0.15f, -margin - small / 2}, Vec2{small},
+             glass_look(small, icons::camera), std::move(view_button));
 
   Object& walking = add_shown_while(parent, "OnFoot", [&player] { return player.is_walking(); }).add_child("Walking");
   reader.stick = add_stick(add_anchor(walking, {-1, -1}));

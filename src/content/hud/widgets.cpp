@@ -37,7 +37,12 @@ Look key_look(Color color, float corner, char32_t icon) {
 }
 
 Look glass_look(float corner, char32_t icon) {
-  return {.fill = ink.with_alpha(0.5f), .corner = corner, .rim = colors::white.with_alpha(0.55f), .rim_width = 0.045f, .icon = icon, .icon_share = 0.56f};
+  return {.fill = ink.with_alpha(0.5f),
+          .corner = corner,
+          .rim = colors::white.with_alpha(0.55f),
+          .rim_width = 0.045f,
+          .icon = icon,
+          .icon_share = 0.56f};
 }
 
 Look paper_look(float corner) {
@@ -97,17 +102,20 @@ Button& add_button(Object& parent, std::string name, Vec2 position, Vec2 size, L
 Button& add_word_button(Object& parent, std::string name, Vec2 position, float width, Color color, char32_t icon,
                         std::string word, Action action) {
   constexpr float icon_size = 0.85f, gap = 0.15f, text_size = 0.66f;
-  Button& button = add_button(parent, std::move(name), position, {width, 1.5f}, key_look(color, 0.45f), std::move(action));
+  Button& button =
+      add_button(parent, std::move(name), position, {width, 1.5f}, key_look(color, 0.45f), std::move(action));
   const float room = width - icon_size - gap - 0.5f;
   const float text_width = std::min(room, font::width_of(to_characters(word)) * text_size);
   add_icon(button.object(), icon, {-(text_width + gap) / 2, 0}, icon_size, ink_on(color));
-  add_text(button.object(), std::move(word), {(icon_size + gap) / 2, 0}, {.size = text_size, .color = ink_on(color), .fit_width = room});
+  add_text(button.object(), std::move(word), {(icon_size + gap) / 2, 0},
+           {.size = text_size, .color = ink_on(color), .fit_width = room});
   return button;
 }
 
 Button& add_tile_button(Object& parent, std::string name, Vec2 position, Color color, char32_t icon, std::string word,
                         Action action) {
-  Button& button = add_button(parent, std::move(name), position, {1.9f, 1.6f}, key_look(color, 0.4f), std::move(action));
+  Button& button =
+      add_button(parent, std::move(name), position, {1.9f, 1.6f}, key_look(color, 0.4f), std::move(action));
   add_icon(button.object(), icon, {0, 0.22f}, 0.85f, ink_on(color));
   add_text(button.object(), std::move(word), {0, -0.47f}, {.size = 0.36f, .color = ink_on(color), .fit_width = 1.7f});
   return button;

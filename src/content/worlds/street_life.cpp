@@ -30,14 +30,17 @@ std::vector<float> spread_along(const controllers::Polyline& path, float spacing
 
 bool is_taken(Vec3 position) {
   const auto& vehicles = game::RightOfWay::all();
-  return std::any_of(vehicles.begin(), vehicles.end(), [&](auto* v) { return flat_distance(v->object().position(), position) < 24; });
+  return std::any_of(vehicles.begin(), vehicles.end(),
+                     [&](auto* v) { return flat_distance(v->object().position(), position) < 24; });
 }
 
 Object& add_car(Object& parent, const std::vector<Vec3>& lane, float distance, game::DetailNearPlayer& details) {
   const VehicleChoice choice = VehicleChoice::car(chance().range(0, car_looks));
   const Vec3 size = vehicle_size(choice.kind);
   Object& car = parent.add_child("Traffic");
-  car.add<PathFollower>(lane, controllers::PathSettings{.speed = 10, .looped = true, .start_distance = distance, .heading_span = size.z * 0.3f});
+  car.add<PathFollower>(lane,
+                        controllers::PathSettings{
+                            .speed = 10, .looped = true, .start_distance = distance, .heading_span = size.z * 0.3f});
   car.add<game::GiveWay>(size.z / 2);
 
   Object& model = make_vehicle_model(car, choice);
@@ -63,7 +66,8 @@ void add_traffic(Object& parent, const WorldPlan::Loop& loop, game::Player& play
   }
 }
 
-void add_pedestrians(Object& parent, const WorldPlan::Loop& loop, game::Player& player, game::DetailNearPlayer& details) {
+void add_pedestrians(Object& parent, const WorldPlan::Loop& loop, game::Player& player,
+                     game::DetailNearPlayer& details) {
   // Two files that pass each other.
   const std::vector<Vec3> clockwise = controllers::lane_round(loop, 6.5f, 5);
   const std::vector<Vec3> anticlockwise = controllers::lane_round({loop.rbegin(), loop.rend()}, -7.1f, 5);

@@ -14,8 +14,8 @@ struct Look {
   float corner = 0;
   Color rim = colors::clear;
   float rim_width = 0.05f;
-  float lip = 0;     ///< A darker edge this high shows below the panel, as on a raised key.
-  float shadow = 0;  ///< The width of a soft shadow.
+  float lip = 0;         ///< A darker edge this high shows below the panel, as on a raised key.
+  float shadow = 0;      ///< The width of a soft shadow.
   TexturePtr texture{};  ///< Multiplied by the fill.
   Rect uv{};
   char32_t icon = 0;

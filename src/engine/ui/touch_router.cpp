@@ -84,7 +84,8 @@ void TouchRouter::drag(Grip& grip) {
 void TouchRouter::end(Grip& grip, bool lifted) {
   if (std::exchange(grip.ended, true) || !grip.object) return;
   if (Control* control = grip.control.get()) {
-    const bool completed = lifted && control->is_showing() && (grip.finger == keyboard || control->covers(grip.position));
+    const bool completed =
+        lifted && control->is_showing() && (grip.finger == keyboard || control->covers(grip.position));
     control->held_ = false;
     dispatcher().run(*control, "a release", [&] { control->released(completed); });
   }

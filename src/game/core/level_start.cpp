@@ -30,8 +30,18 @@ constexpr Placement placements[] = {
     {.level = 5, .levels = {1}, .mapicon = {1}, .playericon = {0}},
     {.level = 6, .levels = {0}, .mapicon = {0}},
     {.level = 7, .levels = {6}, .controls1 = opening},
-    {.level = 8, .levels = {7}, .mapicon = {4}, .playericon = {0}, .car = LocalPose{{-64.2f, 0, -110}, 0}, .icon = LocalPose{{-58.3f, 0.9f, -90.65f}, 27.5f}},
-    {.level = 9, .levels = {8}, .mapicon = {5}, .playericon = {0}, .car = LocalPose{{23, 0, -23.8f}, -90}, .icon = LocalPose{{-6.6f, 0.9f, -14.2f}, -122}},
+    {.level = 8,
+     .levels = {7},
+     .mapicon = {4},
+     .playericon = {0},
+     .car = LocalPose{{-64.2f, 0, -110}, 0},
+     .icon = LocalPose{{-58.3f, 0.9f, -90.65f}, 27.5f}},
+    {.level = 9,
+     .levels = {8},
+     .mapicon = {5},
+     .playericon = {0},
+     .car = LocalPose{{23, 0, -23.8f}, -90},
+     .icon = LocalPose{{-6.6f, 0.9f, -14.2f}, -122}},
     {.level = 10, .levels = {9}, .controls1 = opening},
 };
 
@@ -40,12 +50,12 @@ struct DrivingProps {
   int level;
   SlotSet on, off;
 };
-constexpr DrivingProps driving_props[] = {{2, {2, 3, 4}, {1}}, {6, {2, 5, 7}, {6}}, {8, {2, 5, 11}, {10}}, {9, {2, 5, 9}, {8}}};
+constexpr DrivingProps driving_props[] = {
+    {2, {2, 3, 4}, {1}}, {6, {2, 5, 7}, {6}}, {8, {2, 5, 11}, {10}}, {9, {2, 5, 9}, {8}}};
 
-constexpr std::array<float, GameManager::level_sets> countdowns = {
-    300, 210, 360, 210, 170, 420, 230, 220, 300, 450,  //
-    280, 280, 380, 330, 250, 310, 180, 230, 200, 200,  //
-    200, 250, 290, 260, 0,   0,   0,   260, 260, 260};
+constexpr std::array<float, GameManager::level_sets> countdowns = {300, 210, 360, 210, 170, 420, 230, 220, 300, 450,  //
+                                                                   280, 280, 380, 330, 250, 310, 180, 230, 200, 200,  //
+                                                                   200, 250, 290, 260, 0,   0,   0,   260, 260, 260};
 
 constexpr bool is_level(int level) { return level >= 1 && level <= GameManager::level_sets; }
 

@@ -8,12 +8,12 @@ namespace game {
 /// What happens at one stop of a passenger route. The sets name slots of Parkingnew's arrays.
 struct BusStopStep {
   enum class Kind {
-    walk_on,     ///< `figures` walk their paths into the bus.
-    play_on,     ///< `figures` get on with their own clip.
-    alight,      ///< `figures` appear, and `drops` are done.
+    walk_on,  ///< `figures` walk their paths into the bus.
+    play_on,  ///< `figures` get on with their own clip.
+    alight,   ///< `figures` appear, and `drops` are done.
     alight_in_the_dark,
-    refuel,      ///< `figures` attend to the bus.
-    finish,      ///< The level is won; any `figures` appear.
+    refuel,  ///< `figures` attend to the bus.
+    finish,  ///< The level is won; any `figures` appear.
     finish_in_the_dark,
   };
   static constexpr int none = -1;

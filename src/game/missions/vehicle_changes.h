@@ -62,7 +62,17 @@ class CarOut final : public FadingBehaviour {
  public:
   static constexpr int control_slots = 22, marker_slots = 5;
   static constexpr SlotSet walking_controls = SlotSet::range(0, 3), second_part_controls = SlotSet::range(15, 19);
-  enum Control { walking_camera = 4, vehicle_view, brake, throttle, left_arrow, right_arrow, dashboard, walker, wheel = 13 };
+  enum Control {
+    walking_camera = 4,
+    vehicle_view,
+    brake,
+    throttle,
+    left_arrow,
+    right_arrow,
+    dashboard,
+    walker,
+    wheel = 13
+  };
   /// The slot of `poinst` for the first goal of level 5's second part.
   static constexpr int second_part_marker = 2;
 

@@ -23,7 +23,8 @@ void GiveWay::on_start() {
 void GiveWay::on_update() {
   if (++turn_ % traffic_turns != 0) return;
   constexpr float gentle_braking = 4.5f;
-  follower_->settings.speed = std::min(cruising_speed_, controllers::speed_to_stop_within(clear_road(), gentle_braking));
+  follower_->settings.speed =
+      std::min(cruising_speed_, controllers::speed_to_stop_within(clear_road(), gentle_braking));
 }
 
 float GiveWay::clear_road() const {
@@ -35,7 +36,8 @@ float GiveWay::clear_road() const {
     clear = std::min(clear, std::fmod(leader->travelled() - here + path.length(), path.length()) - queue_spacing);
   }
   for (const RightOfWay* other : RightOfWay::all()) {
-    if (!other->is_live() || flat_distance(other->object().position(), object().position()) > traffic_sight * 2) continue;
+    if (!other->is_live() || flat_distance(other->object().position(), object().position()) > traffic_sight * 2)
+      continue;
     // Something that comes up from behind must mind this car instead.
     if (glm::dot(other->object().position() - object().position(), object().forward()) < 0) continue;
     constexpr float lane_margin = 1.5f, stopping_gap = 4.5f, foresight_seconds = 1.5f;

@@ -19,7 +19,8 @@ BookReadingScript::BookReadingScript()
           "Collect Empty Buckets from 3 points & Deliver them to Fruit Farm.",
           "Load Fruit Buckets on Cart from 2 Farmhouses and Deliver to Fruit Market, Super Store and Fruit Shop.",
           "Load Fruits from Super Store and Deliver to Three Customers & a Café in City.",
-          "Take Fruits from Main Fruit Market and Deliver it in Residential Area, Commercial Area & 2 Fruit Shops in City.",
+          "Take Fruits from Main Fruit Market and Deliver it in Residential Area, Commercial Area & 2 Fruit Shops in "
+          "City.",
       } {}
 
 void BookReadingScript::on_start() {

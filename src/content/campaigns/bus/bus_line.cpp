@@ -11,7 +11,9 @@ using namespace town;
 using enum VehicleKind;
 
 /// In the right-hand lane of a street or a driveway.
-constexpr Place lane(Vec2 road_point, float heading, std::string_view name = "") { return beside(name, road_point, heading, 2.6f); }
+constexpr Place lane(Vec2 road_point, float heading, std::string_view name = "") {
+  return beside(name, road_point, heading, 2.6f);
+}
 
 constexpr Place depot_bay = lane({-50, -132}, south, "Depot");
 constexpr Place works_west_bay = lane({62, -135}, west, "Works Car Park");
@@ -77,19 +79,22 @@ const DepotShift shifts[] = {
      .title = "Depot Shift",
      .text = "Walk to the van and park it at the Depot. Then take the bus to the Fuel Station.",
      .start = {{74, 0, -124}, 235},
-     .moves = {{{van, palette::orange}, lane({56, -135}, west), depot_bay}, {{bus}, lane({-50, -150}, north), station_pump}}},
+     .moves = {{{van, palette::orange}, lane({56, -135}, west), depot_bay},
+               {{bus}, lane({-50, -150}, north), station_pump}}},
     {.level = 4,
      .title = "Ticket Trouble",
      .text = "Three tickets have blown across the car park. Collect them on foot.",
      .start = {{114, 0, 14}, 70},
      .tickets = {{128, 0, 18}, {146, 0, 14}, {152, 0, 28}},
-     .moves = {{{taxi, palette::yellow}, lane({136, 26}, west), elm_pump}, {{minibus, palette::teal}, lane({-133, 108}, south), depot_bay}},
+     .moves = {{{taxi, palette::yellow}, lane({136, 26}, west), elm_pump},
+               {{minibus, palette::teal}, lane({-133, 108}, south), depot_bay}},
      .later_text = "All found! Now take the taxi to the Elm Street Pump, and bring the minibus home."},
     {.level = 5,
      .title = "Stand-in Driver",
      .text = "Move the pickup to the Fuel Station, and the jeep to the Works Car Park.",
      .start = {{146, 0, 35}, 240},
-     .moves = {{{pickup, palette::blue}, lane({134, 26}, west), station_bay}, {{jeep, palette::green}, lane({132, -72}, south), works_west_bay}},
+     .moves = {{{pickup, palette::blue}, lane({134, 26}, west), station_bay},
+               {{jeep, palette::green}, lane({132, -72}, south), works_west_bay}},
      .later_text = "A driver is ill! Take over her bus: drop everyone at the Museum, finish at the Church.",
      .last_leg = BusRoute{.level = 5, .start = museum_parking, .stops = {museum, church}}},
     {.level = 8,
@@ -104,7 +109,8 @@ const DepotShift shifts[] = {
      .title = "Midnight Swap",
      .text = "Race the sports car to the Museum Car Park, then take the bus to Elm Street.",
      .start = {{-36, 0, -132}, 225},
-     .moves = {{{sports, palette::red}, lane({-50, -148}, south), museum_bay}, {{bus}, lane({140, 26}, east), elm_pump}},
+     .moves = {{{sports, palette::red}, lane({-50, -148}, south), museum_bay},
+               {{bus}, lane({140, 26}, east), elm_pump}},
      .weather = Weather::clear_night},
 };
 

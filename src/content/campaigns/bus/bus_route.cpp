@@ -28,12 +28,16 @@ Signpost signpost_of(const BusStopStep& step, std::string_view place) {
 void add_door_button(Stage& stage, Parkingnew& parking) {
   Object& offer = stage.hud.actions.add_child("DoorOffer");
   parking.control.put(Parkingnew::offered_at_stop, offer);
-  const auto refuels = [] { return Parkingnew::step_at(game::current_level(), game::state().count)->kind == Kind::refuel; };
+  const auto refuels = [] {
+    return Parkingnew::step_at(game::current_level(), game::state().count)->kind == Kind::refuel;
+  };
   const Action open{parking, &Parkingnew::Animations};
-  Hud::add_action_button(ui::add_shown_while(offer, "AtStop", [&parking, refuels] { return parking.awaits_doors() && !refuels(); }),
-                         "DoorBtn", icons::door, "Doors", "Open the doors", open);
-  Hud::add_action_button(ui::add_shown_while(offer, "AtPump", [&parking, refuels] { return parking.awaits_doors() && refuels(); }),
-                         "FillBtn", icons::fuel, "Fill up", "Fill the tank", open);
+  Hud::add_action_button(
+      ui::add_shown_while(offer, "AtStop", [&parking, refuels] { return parking.awaits_doors() && !refuels(); }),
+      "DoorBtn", icons::door, "Doors", "Open the doors", open);
+  Hud::add_action_button(
+      ui::add_shown_while(offer, "AtPump", [&parking, refuels] { return parking.awaits_doors() && refuels(); }),
+      "FillBtn", icons::fuel, "Fill up", "Fill the tank", open);
   parking.object().add<ui::EachFrame>([&parking, was_open = false]() mutable {
     if (std::exchange(was_open, parking.doors_are_open()) != was_open) set_door_open(parking.object(), was_open);
   });
@@ -51,9 +55,11 @@ Object& add_story_picture(Stage& stage, const BusStopStep& step, std::string_vie
 }
 
 /// Fills the slots that a step names with the people, camera and badges of its stop.
-void cast_step(Stage& stage, Object& parent, Parkingnew& parking, const BusRoute& route, const BusStopStep& step, const Place& place) {
+void cast_step(Stage& stage, Object& parent, Parkingnew& parking, const BusRoute& route, const BusStopStep& step,
+               const Place& place) {
   Object& bus = parking.object();
-  const Party party{.first_look = step.level * 5 + (step.drops.empty() ? 0 : step.drops.first() * 3), .children = route.carries_children};
+  const Party party{.first_look = step.level * 5 + (step.drops.empty() ? 0 : step.drops.first() * 3),
+                    .children = route.carries_children};
   if (step.boards()) {
     const Boarding boarding = add_boarding(parent, bus, place, party);
     parking.passanger.put(step.figures.first(), boarding.group);
@@ -110,8 +116,10 @@ BusService add_bus_service(Stage& stage, Object& parent, const BusRoute& route, 
   std::vector<Place> pumps = stage.plan.pumps;
   std::erase_if(pumps, [&](const Place& pump) { return pump.position == route.stops.front().position; });
   Object& gauge = add_fuel(stage, parent, bus, pumps);
-  if (Parkingnew::step_at(route.level, first_count)->kind == Kind::refuel) parking.drops.put(Parkingnew::fuel_bar, gauge);
-  bus.add<OnStart>([&gauge, fuel = route.fuel] { gauge.get<ClippedSprite>().clip_to_width(game::state().fuelamount = fuel); });
+  if (Parkingnew::step_at(route.level, first_count)->kind == Kind::refuel)
+    parking.drops.put(Parkingnew::fuel_bar, gauge);
+  bus.add<OnStart>(
+      [&gauge, fuel = route.fuel] { gauge.get<ClippedSprite>().clip_to_width(game::state().fuelamount = fuel); });
 
   std::vector<Pose> places{route.start};
   places.insert(places.end(), route.stops.begin(), route.stops.end());
@@ -130,7 +138,8 @@ void build(Stage& stage, const BusRoute& route) {
   add_opening(stage, route.title, route.text);
 
   // The name tag of level 3 hangs over the bus.
-  Object& tag = ui::add_sprite(stage.hud.playing, "tag1", {0, 0.35f}, {3.2f, 0.75f}, ui::key_look(palette::yellow, 1)).object();
+  Object& tag =
+      ui::add_sprite(stage.hud.playing, "tag1", {0, 0.35f}, {3.2f, 0.75f}, ui::key_look(palette::yellow, 1)).object();
   ui::add_text(tag, "School bus", Vec2{0}, {.size = 0.46f, .color = ui::ink});
   tag.set_local_scale(0);
   stage.level.add<game::tagScrript>();

@@ -47,7 +47,8 @@ class ShiftBuilder {
     shift_.tickets.empty() ? first_door->set_active(true) : add_tickets(*first_door);
     if (shift_.last_leg) add_last_leg(count);
 
-    for (const std::vector<Vec3>& way : ways_) add_coins(stage_, way, std::max(2, int(controllers::length_of(way) / 70)));
+    for (const std::vector<Vec3>& way : ways_)
+      add_coins(stage_, way, std::max(2, int(controllers::length_of(way) / 70)));
     stage_.set_weather(shift_.weather);
     add_opening(stage_, shift_.title, shift_.text);
   }
@@ -55,7 +56,8 @@ class ShiftBuilder {
  private:
   void wire_entering() {
     enter_.fadeImg = stage_.hud.fade;
-    enter_.carbtn = Hud::add_action_button(stage_.hud.actions, "EnterBtn", icons::enter, "Get in", "Get in", {enter_, &CarEnter::carinbutton});
+    enter_.carbtn = Hud::add_action_button(stage_.hud.actions, "EnterBtn", icons::enter, "Get in", "Get in",
+                                           {enter_, &CarEnter::carinbutton});
     enter_.carbtn->set_active(false);
     enter_.poinst = spare_slots(CarEnter::marker_slots);
     enter_.control = spare_slots(CarEnter::control_slots);
@@ -92,11 +94,14 @@ class ShiftBuilder {
     const Vec3 drivers_door{-size.x / 2 - 1.3f, 0, size.z * 0.15f};
     std::string name = design_of(choice.kind).name;
     name[0] = char(std::tolower(name[0]));
-    Object& door = add_ring(first_part_, move.from.point(drivers_door), "Collect", {icons::car, palette::blue, "Walk to the " + name});
-    Object& bay = add_bay(first_part_, move.to, size, "Parking", {icons::parking, palette::green, formatted("Park at the {}", move.to.name)});
+    Object& door = add_ring(first_part_, move.from.point(drivers_door), "Collect",
+                            {icons::car, palette::blue, "Walk to the " + name});
+    Object& bay = add_bay(first_part_, move.to, size, "Parking",
+                          {icons::parking, palette::green, formatted("Park at the {}", move.to.name)});
 
     enter_.cars.put(slots.vehicle, vehicle);
-    slots.vehicle == 0 ? enter_.control.put(CarEnter::first_camera, camera) : enter_.camer.put(slots.vehicle - 1, camera);
+    slots.vehicle == 0 ? enter_.control.put(CarEnter::first_camera, camera)
+                       : enter_.camer.put(slots.vehicle - 1, camera);
     enter_.poinst.put(slots.enter_marker, door);
     enter_.poinst.put(slots.enter_marker + 1, bay);
     leave_.poinst.put(slots.leave_marker, door);
@@ -109,7 +114,8 @@ class ShiftBuilder {
   void add_tickets(Object& first_door) {
     const Ticket::Round& round = *Ticket::round_of(shift_.level);
     auto& collector = walker_.add<Ticket>();
-    Object& button = Hud::add_action_button(stage_.hud.actions, "TicketBtn", icons::ticket, "Take", "Take the ticket", {collector, &Ticket::tickbtn});
+    Object& button = Hud::add_action_button(stage_.hud.actions, "TicketBtn", icons::ticket, "Take", "Take the ticket",
+                                            {collector, &Ticket::tickbtn});
     button.get<Button>().on_click.add([&chime = first_part_.add<AudioSource>(sounds::time_bonus())] { chime.play(); });
     button.set_active(false);
     collector.ticketbtn = button;
@@ -118,8 +124,9 @@ class ShiftBuilder {
     collector.controls = spare_slots(Ticket::control_slots);
 
     for (int i = 0; i < Ticket::tickets_to_take; ++i) {
-      Object& ring = add_ring(first_part_, shift_.tickets[size_t(i)], "Ticket",
-                              {icons::ticket, palette::pink, formatted("Fetch ticket {} of {}", i + 1, Ticket::tickets_to_take)});
+      Object& ring =
+          add_ring(first_part_, shift_.tickets[size_t(i)], "Ticket",
+                   {icons::ticket, palette::pink, formatted("Fetch ticket {} of {}", i + 1, Ticket::tickets_to_take)});
       Object& model = ring.add_child("Ticket", y_axis * 1.1f);
       model.add<MeshRenderer>(pickups::ticket());
       model.add<game::LoopRotateQib>();

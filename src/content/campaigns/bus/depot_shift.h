@@ -19,7 +19,7 @@ struct DepotShift {
   Pose start;
   std::vector<Vec3> tickets{};  ///< To take before the first vehicle comes.
   std::vector<Move> moves;
-  std::string_view later_text{};        ///< After the tickets, or before the last leg.
+  std::string_view later_text{};       ///< After the tickets, or before the last leg.
   std::optional<BusRoute> last_leg{};  ///< In a bus, after the last move.
   Weather weather = Weather::clear_day;
 };

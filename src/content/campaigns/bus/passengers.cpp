@@ -28,7 +28,9 @@ PathFollower& send_along(Object& person, std::vector<Vec3> path, float speed) {
   Animation& animation = person.get<Animation>();
   animation.play(runs ? "Run" : "Walk");
   animation.speed = speed / (runs ? running_speed : walking_speed);
-  return person.add<PathFollower>(std::move(path), controllers::PathSettings{.speed = speed, .acceleration = 12, .braking = 20, .heading_span = 0.3f});
+  return person.add<PathFollower>(
+      std::move(path),
+      controllers::PathSettings{.speed = speed, .acceleration = 12, .braking = 20, .heading_span = 0.3f});
 }
 
 /// The bus may stand anywhere about the stop, so the camera takes its place when the scene begins.
@@ -68,7 +70,8 @@ Boarding add_boarding(Object& parent, Object& bus, const Pose& stop, const Party
   group.add<OnMessage>("board", [&bus, members] {
     float seconds = 0.75f;
     for (Object* person : members) {
-      std::vector<Vec3> path{person->position(), by_the_door(bus, {0.2f, pavement_height, 0}), by_the_door(bus, {-1.3f, floor_height, 0})};
+      std::vector<Vec3> path{person->position(), by_the_door(bus, {0.2f, pavement_height, 0}),
+                             by_the_door(bus, {-1.3f, floor_height, 0})};
       const float speed = std::clamp(controllers::length_of(path) / (seconds += 0.55f), walking_speed, running_speed);
       send_along(*person, std::move(path), speed);
     }
