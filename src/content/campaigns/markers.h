@@ -13,7 +13,7 @@ struct Signpost {
   std::string hint;
 };
 
-/// A bay for a vehicle of about that size to stop in, switched off. Its trigger has the tag.
+/// A bay for a vehicle of about that size to stop in, switched off. Its trigger has the tag; without a tag it has none.
 Object& add_bay(Object& parent, const Pose& pose, Vec3 vehicle_size, const std::string& tag, Signpost signpost);
 /// A ring for the walker to stand in, switched off. Its trigger has the tag.
 Object& add_ring(Object& parent, Vec3 position, const std::string& tag, Signpost signpost);

@@ -50,14 +50,15 @@ Stage::Stage(const World& chosen)
       details(world.add<game::DetailNearPlayer>(player)),
       views(controller.object().add<game::cameractive>()),
       hud(plan, player, {controller, &GameController::PauseBtnUp}, {views, &game::cameractive::camer}),
-      guide(spawn("RouteAhead").add<game::RouteGuide>(plan.roads, player)) {
+      guide(spawn("RouteAhead").add<game::RouteGuide>(plan.roads, player)),
+      guide_arrow(player.object().add_child("GuideArrow")) {
   chosen.build(world);
   add_weather();
   add_bonnet_view();
   add_level_dialogs(controller);
   fill_controller();
   guide.minimap = hud.minimap;
-  add_guide_arrow();
+  hud.show_guidance(guide, guide_arrow);
 }
 
 void Stage::fill_controller() const {
@@ -108,17 +109,14 @@ void Stage::set_weather(Weather weather) const {
   cycle.rain->set_active(weather == Weather::rainy_day || weather == Weather::rainy_night);
 }
 
-void Stage::add_guide_arrow() {
-  // The arrow turns in the world, and the HUD shows how it lies to the camera.
-  Object& arrow = player.object().add_child("GuideArrow");
-  auto& by_stage = arrow.add<game::ArrowLookTarget>();
+void Stage::aim_guide_arrow() const {
+  auto& by_stage = guide_arrow.add<game::ArrowLookTarget>();
   by_stage.levelobj = Slots(game::ArrowLookTarget::target_slots, guide.object());
-  auto& otherwise = arrow.add<game::ArrowLookAt>();
+  auto& otherwise = guide_arrow.add<game::ArrowLookAt>();
   otherwise.point = guide.object();
-  arrow.add<ui::EachFrame>([&otherwise] {
+  guide_arrow.add<ui::EachFrame>([&otherwise] {
     otherwise.set_enabled(game::ArrowLookTarget::slot_of(game::current_level(), game::state().count) < 0);
   });
-  hud.show_guidance(guide, arrow);
 }
 
 Object& Stage::add_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const {
@@ -173,6 +171,9 @@ Action Stage::start_driving() const {
   };
 }
 
-void Stage::finish() const { add_street_life(world, plan, player, details); }
+void Stage::finish() const {
+  if (guide_arrow.behaviours().empty()) aim_guide_arrow();
+  add_street_life(world, plan, player, details);
+}
 
 }  // namespace content

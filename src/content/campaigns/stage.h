@@ -49,12 +49,15 @@ class Stage {
   game::cameractive& views;
   Hud hud;
   game::RouteGuide& guide;
+  /// Turns in the world, and the HUD shows how it lies to the camera. Unless a campaign gives it a component that
+  /// turns it, it looks at the guide's object.
+  Object& guide_arrow;
 
  private:
   void fill_controller() const;
   void add_bonnet_view() const;
   void add_weather() const;
-  void add_guide_arrow();
+  void aim_guide_arrow() const;
 };
 
 }  // namespace content

@@ -20,7 +20,6 @@ namespace {
 using controllers::MapIcon;
 
 constexpr float pickup_range = 110;
-constexpr float clear_of_goals = 15;
 
 /// A trigger with a spinning model, which rests while the player is far away.
 Object& add_pickup(Stage& stage, Object& parent, std::string name, std::string tag, Vec3 position, MeshPtr mesh,
@@ -46,9 +45,9 @@ void add_pump(Object& parent, const Place& place) {
 
 }  // namespace
 
-void add_coins(Stage& stage, const std::vector<Vec3>& route, int rows) {
+void add_coins(Stage& stage, const std::vector<Vec3>& route, int rows, const CoinSettings& settings) {
   constexpr int coins_in_a_row = 4;
-  constexpr float gap = 5;
+  const float gap = settings.gap, clear_of_goals = gap * 3;
   Object& coins = stage.level.add_child("Coins");
   auto& chime = coins.add<AudioSource>(sounds::coin());
   auto& sparkle = coins.add_child("Sparkle").add<ParticleSystem>(ParticleSettings{.lifetime = 0.55f,
@@ -59,7 +58,7 @@ void add_coins(Stage& stage, const std::vector<Vec3>& route, int rows) {
                                                                                   .additive = true,
                                                                                   .plays_at_start = false});
 
-  const auto is_by_a_goal = [](Vec3 point) {
+  const auto is_by_a_goal = [=](Vec3 point) {
     const auto& goals = game::Goal::all();
     return std::any_of(goals.begin(), goals.end(),
                        [&](auto* goal) { return flat_distance(goal->object().position(), point) < clear_of_goals; });
@@ -71,7 +70,7 @@ void add_coins(Stage& stage, const std::vector<Vec3>& route, int rows) {
       const Vec3 position = controllers::point_along(route, distance);
       if (is_by_a_goal(position)) continue;
       ++laid;
-      Object& coin = add_pickup(stage, coins, "Coin", "point", position, pickups::coin(), 1.15f);
+      Object& coin = add_pickup(stage, coins, "Coin", "point", position, pickups::coin(), settings.size);
       coin.add<game::Coin>().on_taken.add([&chime, &sparkle, at = coin.position()] {
         chime.play();
         sparkle.object().set_position(at);

@@ -7,8 +7,13 @@
 /// What the player gathers on the way: coins, time and fuel.
 namespace content {
 
-/// That many short rows of coins, spread along a route.
-void add_coins(Stage& stage, const std::vector<Vec3>& route, int rows);
+struct CoinSettings {
+  float gap = 5;  ///< Metres from one coin of a row to the next.
+  float size = 1.15f;
+};
+
+/// That many rows of four coins, spread along a route and clear of the goals.
+void add_coins(Stage& stage, const std::vector<Vec3>& route, int rows, const CoinSettings& settings = {});
 
 /// Three time pick-ups along a route, which `vehicle` collects.
 void add_time_pickups(Stage& stage, Object& vehicle, const std::vector<Vec3>& route);

@@ -1,5 +1,6 @@
 #include "content/hud/player_controls.h"
 
+#include "content/hud/pads.h"
 #include "content/worlds/scene_parts.h"
 #include "controllers/car/car_controller.h"
 #include "game/core/game_manager.h"
@@ -11,20 +12,6 @@ using namespace ui;
 using game::state;
 
 constexpr float small = smallest_button;
-constexpr Vec2 throttle_size{2.0f, 2.8f}, brake_size{2.0f, 1.9f};
-constexpr float throttle_x = -margin - throttle_size.x / 2, brake_x = throttle_x - 2.25f;
-
-Button& add_pedal(Object& parent, std::string name, Vec2 position, Vec2 size, Color color, char32_t icon,
-                  std::string word, Key key) {
-  Look look = glass_look(0.5f);
-  look.fill = color.with_alpha(0.72f);
-  look.fill_below = color.shaded(0.75f).with_alpha(0.72f);
-  Button& pedal = add_pad(parent, std::move(name), position, size, look);
-  pedal.keys = key;
-  add_icon(pedal.object(), icon, {0, 0.25f}, size.y * 0.46f);
-  add_text(pedal.object(), std::move(word), {0, 0.42f - size.y / 2}, {.size = 0.36f});
-  return pedal;
-}
 
 SteeringWheel& add_steering_wheel(Object& parent, Vec2 position) {
   constexpr float size = 4;
@@ -46,14 +33,8 @@ SteeringWheel& add_steering_wheel(Object& parent, Vec2 position) {
 }
 
 game::controlsawitch& add_steering(Object& lower_left, Object& upper_right, game::ControlReader& reader) {
-  constexpr float arrow = 2.15f;
-  const auto add_arrow = [&](const char* name, float x, char32_t icon, Key key) -> Button& {
-    Button& pad = add_pad(lower_left, name, {x, margin + arrow / 2}, Vec2{arrow}, glass_look(0.6f, icon));
-    pad.keys = key;
-    return pad;
-  };
-  reader.left = add_arrow("SteerLeft", margin + arrow / 2, icons::left, key_left);
-  reader.right = add_arrow("SteerRight", margin + arrow * 1.5f + 0.2f, icons::right, key_right);
+  reader.left = add_left_arrow(lower_left, "SteerLeft");
+  reader.right = add_right_arrow(lower_left, "SteerRight");
   reader.wheel = add_steering_wheel(lower_left, Vec2{margin + 2.05f});
 
   Object& tilt_sign = add_shown_while(lower_left, "TiltSign", [] { return state().i == game::tilt_steering; });
@@ -113,21 +94,16 @@ void add_gear_lever(Object& lower_right, game::Player& player, Button& throttle,
 }
 
 void add_pedals(Object& lower_right, game::Player& player, game::ControlReader& reader) {
-  const Vec2 throttle_at{throttle_x, margin + throttle_size.y / 2};
-  const Gate forward(lower_right, "ForwardPedal", throttle_at), backward(lower_right, "ReversePedal", throttle_at);
-  Button& throttle =
-      add_pedal(forward.contents, "Throttle", Vec2{0}, throttle_size, palette::green, icons::forward, "GO", key_up);
+  const Gate forward(lower_right, "ForwardPedal"), backward(lower_right, "ReversePedal");
+  Button& throttle = add_throttle(forward.contents, "Throttle");
   reader.throttle = throttle;
-  reader.reverse =
-      add_pedal(backward.contents, "Reverse", Vec2{0}, throttle_size, palette::orange, icons::reverse, "BACK", key_up);
-  reader.brake = add_pedal(lower_right, "Brake", {brake_x, margin + brake_size.y / 2}, brake_size, palette::red,
-                           icons::reverse, "BRAKE", key_down);
+  reader.reverse = add_throttle(backward.contents, "Reverse", palette::orange, icons::reverse, "BACK");
+  reader.brake = add_brake(lower_right, "Brake");
   add_gear_lever(lower_right, player, throttle, forward.handle, backward.handle);
 }
 
 void add_horn(Object& lower_right, game::Player& player) {
-  Button& button = add_pad(lower_right, "HornBtn", {brake_x, margin + brake_size.y + 0.2f + small / 2}, Vec2{small},
-                           glass_look(small, icons::horn));
+  Button& button = add_pad(lower_right, "HornBtn", above_brake, Vec2{small}, glass_look(small, icons::horn));
   auto& horn = lower_right.add<game::HornPLay>();
   button.on_press.add({horn, &game::HornPLay::SoundPLay});
   player.on_new_body.add([&] { horn.vehicles = {player.body()->find_child("Horn")}; });
@@ -147,7 +123,7 @@ Stick& add_stick(Object& lower_left) {
 PlayerControls add_player_controls(Object& parent, game::Player& player, Action view_button) {
   auto& reader = parent.add<game::ControlReader>();
 
-  const Gate driving(add_shown_while(parent, "InVehicle", [&player] { return player.is_driving(); }), "Driving");
+  const Gate driving(add_shown_while(parent, "InVehicle", [&player] { return player.is_in_a_car(); }), "Driving");
   driving.handle.set_local_scale(0);
   Object &lower_right = add_anchor(driving.contents, {1, -1}), &upper_right = add_anchor(driving.contents, {1, 1});
   auto& steering = add_steering(add_anchor(driving.contents, {-1, -1}), upper_right, reader);

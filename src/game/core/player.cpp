@@ -1,6 +1,7 @@
 #include "game/core/player.h"
 
 #include "controllers/camera/follow_camera.h"
+#include "controllers/car/car.h"
 #include "controllers/character/walker.h"
 #include "engine/render/camera.h"
 
@@ -21,6 +22,7 @@ void Player::follow() {
   object().set_rotation(body_->rotation());
   if (body_ == before) return;
   driving_ = !body_->try_get<controllers::Walker>();
+  in_a_car_ = body_->try_get<controllers::Car>() != nullptr;
   on_new_body.raise();
 }
 

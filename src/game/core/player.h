@@ -17,6 +17,8 @@ class Player final : public Behaviour, public Listed<Player> {
   /// Empty until a follow camera has had a target.
   ObjectRef body() const { return body_; }
   bool is_driving() const { return driving_; }
+  /// Driving something with a car controller, rather than a vehicle with controls of its own.
+  bool is_in_a_car() const { return in_a_car_; }
   bool is_walking() const { return body_ && !driving_; }
 
   /// Raised when body() has changed.
@@ -26,7 +28,7 @@ class Player final : public Behaviour, public Listed<Player> {
   void follow();
 
   ObjectRef body_;
-  bool driving_ = false;
+  bool driving_ = false, in_a_car_ = false;
 };
 
 }  // namespace game

@@ -7,9 +7,14 @@
 namespace game {
 namespace {
 
-constexpr float look_ahead = 26;
 /// This near, the goal is in plain sight and is pointed at, even if it has been overshot.
-constexpr float within_sight = 16;
+float plain_sight_of(const Goal& goal) { return goal.look_ahead * 0.6f; }
+
+template <class Iterator>
+Iterator nearest_point(Iterator first, Iterator last, Vec3 position) {
+  return std::min_element(first, last,
+                          [=](Vec3 a, Vec3 b) { return flat_distance(a, position) < flat_distance(b, position); });
+}
 
 }  // namespace
 
@@ -29,19 +34,19 @@ void RouteGuide::on_update() {
   if (replans || route_.size() != points_before) minimap->route = route_;
 
   const Vec3 end = goal->object().position();
-  const bool is_direct = !player_->is_driving() || flat_distance(pose.position, end) < within_sight;
-  object().set_position(is_direct ? end : controllers::point_along(route_, look_ahead));
+  const bool is_direct =
+      (player_->is_walking() && goal->way.empty()) || flat_distance(pose.position, end) < plain_sight_of(*goal);
+  object().set_position(is_direct ? end : controllers::point_along(route_, goal->look_ahead));
 }
 
 void RouteGuide::drop_passed_points(Vec3 position) {
   const auto window = route_.begin() + long(std::min<size_t>(route_.size(), 8));
-  const auto nearer = [position](Vec3 a, Vec3 b) { return flat_distance(a, position) < flat_distance(b, position); };
-  route_.erase(route_.begin(), std::min_element(route_.begin(), window, nearer));
+  route_.erase(route_.begin(), nearest_point(route_.begin(), window, position));
 }
 
 bool RouteGuide::has_strayed(const controllers::Pose& pose) const {
   if (!player_->is_driving()) return true;
-  if (flat_distance(pose.position, route_.back()) < within_sight) return false;
+  if (flat_distance(pose.position, route_.back()) < plain_sight_of(*goal_)) return false;
   const Vec3 onwards = normalize_or(controllers::point_along(route_, 4) - route_.front(), pose.forward());
   return flat_distance(pose.position, route_.front()) > 11 || glm::dot(onwards, pose.forward()) < -0.4f;
 }
@@ -50,7 +55,9 @@ void RouteGuide::plan(const controllers::Pose& pose) {
   next_plan_ = game_clock().now() + 0.5;
   const Object& goal = goal_->object();
   route_.clear();
-  if (const auto* car = player_->body()->try_get<controllers::Car>()) {
+  if (const std::vector<Vec3>& way = goal_->way; !way.empty()) {
+    route_.assign(nearest_point(way.begin(), way.end(), pose.position), way.end());
+  } else if (const auto* car = player_->body()->try_get<controllers::Car>()) {
     route_ = roads_.route(pose, goal.position(), goal.heading(), {.turning_radius = car->turning_radius() + 1});
   }
   if (route_.empty()) route_ = controllers::lane_along({{pose.position, 0}, {goal.position(), 0}}, 0, false);

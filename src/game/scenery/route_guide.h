@@ -15,6 +15,9 @@ class Goal final : public Component, public Listed<Goal> {
   explicit Goal(std::string hint) : Listed(this), hint(std::move(hint)) {}
 
   std::string hint;  ///< What to do, in one line.
+  /// The way there, where it does not run along the roads: points a metre or two apart.
+  std::vector<Vec3> way;
+  float look_ahead = 26;  ///< The guide arrow points this many metres ahead along the route.
 };
 
 /// Finds the way from the player to the live goal, and keeps its object a little ahead on that way, for the guide
