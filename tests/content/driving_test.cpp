@@ -19,12 +19,7 @@ class Driving : public PlayTest {
     session.open_free_drive(shipped_levels("bus", 1).front());
     session.run_seconds(0.2f);
   }
-  void put_at(const content::Pose& pose) {
-    body().set_position(pose.position);
-    body().set_local_euler({0, pose.heading, 0});
-    body().get<Rigidbody>().set_velocity(Vec3{0});
-  }
-  static void set_coins(int amount) { game::coins::earn(amount - game::coins::balance()); }
+
   static float speed() { return body().get<controllers::Car>().forward_speed(); }
 };
 

@@ -4,10 +4,12 @@
 
 #include <functional>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "game/core/player.h"
+#include "game/core/progress_store.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/session.h"
 
@@ -67,6 +69,13 @@ class PlayTest : public testing::Test {
   }
 
   static Object& body() { return *first_live<game::Player>()->body(); }
+
+  static void put_at(const content::Pose& pose) {
+    body().set_position(pose.position);
+    body().set_local_euler({0, pose.heading, 0});
+    body().get<Rigidbody>().set_velocity(Vec3{0});
+  }
+  static void set_coins(int amount) { game::coins::earn(amount - game::coins::balance()); }
 
   Session session{1};
 };

@@ -59,6 +59,8 @@ std::string_view open_dialog() {
   return {};
 }
 
+bool is_decided() { return game::level_controller().win || game::state().gameover || game::state().time; }
+
 bool is_level_won() { return open_dialog().ends_with("CompleteDialog"); }
 
 }  // namespace playtest

@@ -45,5 +45,7 @@ class Session {
 /// The dialog that has slid in and stopped the game; empty when there is none.
 std::string_view open_dialog();
 bool is_level_won();
+/// An end dialog is on its way, or there.
+bool is_decided();
 
 }  // namespace playtest

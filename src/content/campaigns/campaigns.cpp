@@ -1,7 +1,9 @@
 #include "content/campaigns/campaigns.h"
 
 #include "content/campaigns/bus/bus_line.h"
+#include "content/campaigns/fares/fares.h"
 #include "content/campaigns/free_drive.h"
+#include "content/campaigns/icecream/ice_cream_round.h"
 #include "content/campaigns/stage.h"
 
 namespace content {
@@ -34,7 +36,7 @@ void Campaign::choose(int level) const {
 }
 
 const std::vector<Campaign>& campaigns() {
-  static const std::vector<Campaign> all{bus_line()};
+  static const std::vector<Campaign> all{bus_line(), fares(), ice_cream_round()};
   return all;
 }
 

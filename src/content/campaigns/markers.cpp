@@ -14,12 +14,13 @@ namespace content {
 namespace {
 
 /// Clear of the road, its markings and the pavement.
-constexpr float paint_height = 0.14f;
-const Material glowing_veil{.shading = Shading::unlit, .translucent = true};
+constexpr float paint_height = 0.08f;
+Material glowing_veil(Color color) { return {.tint = color, .shading = Shading::unlit, .translucent = true}; }
 
 /// A bright line along an outline, with a veil of light that fades upwards from it.
-MeshPtr fence_of_light(const std::vector<Vec3>& outline, float height, Color color) {
+MeshPtr fence_of_light(const std::vector<Vec3>& outline, float height) {
   constexpr float line_width = 0.22f;
+  constexpr Color color = colors::white;
   MeshKit kit;
   for (size_t i = 0; i < outline.size(); ++i) {
     const Vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
@@ -78,8 +79,8 @@ Object& add_goal(Object& parent, const Pose& pose, const std::string& tag, Signp
 Object& add_bay_outline(Object& parent, Vec2 size, Color color) {
   const float x = size.x / 2, z = size.y / 2;
   Object& pulsing = add_pulse(parent);
-  pulsing.add<MeshRenderer>(fence_of_light({{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}}, 2.6f, color),
-                            glowing_veil);
+  pulsing.add<MeshRenderer>(fence_of_light({{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}}, 2.6f),
+                            glowing_veil(color));
   return pulsing;
 }
 
@@ -100,7 +101,7 @@ Object& add_ring(Object& parent, Vec3 position, const std::string& tag, Signpost
   add_trigger<CapsuleCollider>(ring, radius - 0.15f, 4.f, y_axis);
   std::vector<Vec3> circle;
   for (float heading = 0; heading < 360; heading += 15) circle.push_back(direction_of(heading) * radius);
-  add_pulse(ring).add<MeshRenderer>(fence_of_light(circle, 1, color), glowing_veil);
+  add_pulse(ring).add<MeshRenderer>(fence_of_light(circle, 1), glowing_veil(color));
   add_pointer(ring, 2.4f, 0.75f, color);
   return ring;
 }

@@ -25,9 +25,11 @@ class WhenGone final : public Behaviour {
 };
 
 Object& add_title_card(Stage& stage, std::string_view title) {
-  Object& card = add_sprite(stage.hud.canvas, "StoryPanel", {0, -2.35f}, {6.4f, 3.9f}, paper_look(0.6f)).object();
+  Object& card =
+      add_sprite(add_anchor(stage.hud.canvas, {1, -1}), "StoryPanel", {-3, 2.4f}, {5.3f, 3.9f}, paper_look(0.6f))
+          .object();
   add_text(card, formatted("LEVEL {}", game::current_level()), {0, 1.42f}, {.size = 0.4f, .color = palette::blue});
-  add_text(card, std::string(title), {0, 0.68f}, {.size = 0.8f, .color = ink, .fit_width = 5.8f});
+  add_text(card, std::string(title), {0, 0.68f}, {.size = 0.76f, .color = ink, .fit_width = 4.7f});
   add_word_button(card, "StartBtn", {0, -0.8f}, 4.4f, palette::green, icons::play, "Go!",
                   {stage.controller, &game::GameController::okbtn})
       .object()

@@ -93,6 +93,13 @@ void add_time_pickups(Stage& stage, Object& vehicle, const std::vector<Vec3>& ro
   }
 }
 
+void add_route_supplies(Stage& stage, Object& vehicle, const std::vector<Vec3>& route) {
+  constexpr float longer_route = 600;
+  const float length = controllers::length_of(route);
+  add_coins(stage, route, std::max(5, int(length / 110)));
+  if (length > longer_route) add_time_pickups(stage, vehicle, route);
+}
+
 Object& add_refuelling_scene(Object& vehicle) {
   const Vec3 size = vehicle.get<BoxCollider>().size;
   const float reach = 4.5f + size.z * 0.6f;
@@ -121,7 +128,7 @@ Object& add_refuelling_scene(Object& vehicle) {
   return scene;
 }
 
-Object& add_fuel(Stage& stage, Object& parent, Object& vehicle, const std::vector<Place>& pumps) {
+Object& add_fuel(Stage& stage, Object& parent, Object& vehicle, const std::vector<Place>& pumps, float in_tank) {
   using game::Fuelanimation;
   Object& gauge = stage.hud.add_fuel_gauge();
   stage.controller.controls.put(game::GameController::Driving::fuel_bar, gauge);
@@ -131,6 +138,9 @@ Object& add_fuel(Stage& stage, Object& parent, Object& vehicle, const std::vecto
   tank.filling = gauge;
   tank.controls = spare_slots(game::fuel::control_slots);
   tank.controls.put(game::fuel::throttle, stage.hud.controls.driving);
+
+  vehicle.add<OnStart>(
+      [&gauge, in_tank] { gauge.get<ClippedSprite>().clip_to_width(game::state().fuelamount = in_tank); });
 
   const int price = Fuelanimation::price();
   const WaitingBar bar =

@@ -5,6 +5,7 @@ namespace content::icons {
 
 inline constexpr char32_t add_time = 0xea5d;
 inline constexpr char32_t back = 0xe5c4;
+inline constexpr char32_t bell = 0xe7f4;
 inline constexpr char32_t brake = 0xe25d;
 inline constexpr char32_t bus = 0xe530;
 inline constexpr char32_t camera = 0xe04b;
@@ -19,6 +20,7 @@ inline constexpr char32_t free_drive = 0xe87a;
 inline constexpr char32_t fuel = 0xe546;
 inline constexpr char32_t home = 0xe88a;
 inline constexpr char32_t horn = 0xef49;
+inline constexpr char32_t ice_cream = 0xea69;
 inline constexpr char32_t leave = 0xe9ba;
 inline constexpr char32_t left = 0xe2ea;
 inline constexpr char32_t lock = 0xe897;

@@ -34,6 +34,11 @@ bool is_taken(Vec3 position) {
                      [&](auto* v) { return flat_distance(v->object().position(), position) < 24; });
 }
 
+bool waits_for_player() {
+  const auto& vehicles = game::RightOfWay::all();
+  return std::any_of(vehicles.begin(), vehicles.end(), [](auto* vehicle) { return vehicle->enabled(); });
+}
+
 Object& add_car(Object& parent, const std::vector<Vec3>& lane, float distance, game::DetailNearPlayer& details) {
   const VehicleChoice choice = VehicleChoice::car(chance().range(0, car_looks));
   const Vec3 size = vehicle_size(choice.kind);
@@ -61,7 +66,7 @@ void add_traffic(Object& parent, const WorldPlan::Loop& loop, game::Player& play
     if (!is_taken(path.at(distance))) cars.push_back(&add_car(parent, lane, distance, details));
   }
   for (size_t i = 0; i < cars.size(); ++i) {
-    cars[i]->add<game::trafficdistance>().player = player.object();
+    if (waits_for_player()) cars[i]->add<game::trafficdistance>().player = player.object();
     if (cars.size() > 1) cars[i]->get<game::GiveWay>().leader = cars[(i + 1) % cars.size()]->get<PathFollower>();
   }
 }

@@ -27,7 +27,7 @@ void gameover::fire() { level_controller().ShowGameOverDialog(); }
 void gameoverTrigger::on_collision_enter(const Collision& collision) {
   if (collision.other.tag() != "TrafficCar") return;
   debug_log("tavrin");
-  if (state().gamewin || state().time || level_controller().win) return;
+  if (state().gamewin || state().gameover || state().time || level_controller().win) return;
   state().gameover = true;
   lose_level();
 }

@@ -31,6 +31,7 @@ Autopilot::Autopilot(game::SteeringMode steering) {
   skills_.push_back(pressing_prompts());
   skills_.push_back(driving(steering));
   skills_.push_back(walking());
+  skills_.push_back(pedalling());
 }
 
 void Autopilot::act(Hands& hands) {

@@ -30,5 +30,6 @@ class Autopilot {
 std::unique_ptr<Skill> pressing_prompts();
 std::unique_ptr<Skill> driving(game::SteeringMode steering);
 std::unique_ptr<Skill> walking();
+std::unique_ptr<Skill> pedalling();
 
 }  // namespace playtest

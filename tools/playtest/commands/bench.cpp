@@ -19,7 +19,7 @@ constexpr std::pair<const char*, int> default_level{"bus", 14};
 void play(Session& session, const std::function<void()>& show) {
   Autopilot autopilot;
   for (const double limit = game_clock().now() + 600; open_dialog().empty() && game_clock().now() < limit;) {
-    autopilot.act(session.hands);
+    if (!is_decided()) autopilot.act(session.hands);
     session.run_frame();
     show();
   }

@@ -100,7 +100,7 @@ Json run_episode(uint64_t seed) {
     place = formatted("{} {}", id.campaign->key, id.level);
     session.open_level(id);
     Autopilot autopilot(game::SteeringMode(random.range(1, 4)));
-    for (int frames = random.range(0, 2 * frames_per_minute); frames > 0 && open_dialog().empty(); --frames) {
+    for (int frames = random.range(0, 2 * frames_per_minute); frames > 0 && !is_decided(); --frames) {
       autopilot.act(session.hands);
       session.run_frame();
     }

@@ -38,10 +38,13 @@ class Photographer {
     const bool is_cut_scene = std::exchange(camera_, Camera::main()) != Camera::main() && !goal;
     if (std::exchange(prompt_, prompt) != prompt && prompt && !game::state().gamewin) plan(now + 0.4, "prompt");
     if (std::exchange(goal_, goal) != goal && goal) plan(now + 3.5, formatted("stage{}", game::state().count));
+    const float to_go =
+        goal ? flat_distance(goal->object().position(), first_live<game::Player>()->object().position()) : 0;
+    if (std::exchange(to_go_, to_go) > arriving_distance && goal && to_go <= arriving_distance) plan(now, "arriving");
     if (is_cut_scene) plan(now + 1.2, "scene");
     if (now < due_) return;
     album_.take(caption_);
-    due_ = now + 14;
+    due_ = now + 18;
     caption_ = "on_the_way";
   }
 
@@ -57,16 +60,16 @@ class Photographer {
     caption_ = std::move(caption);
   }
 
+  static constexpr float arriving_distance = 12;
+
   Album album_;
   Ref<game::Goal> goal_;
   Ref<Camera> camera_;
   Ref<content::ui::Prompt> prompt_;
+  float to_go_ = 0;
   double due_ = 0.55;
   std::string caption_ = "start";
 };
-
-/// An end dialog is on its way.
-bool is_decided() { return game::level_controller().win || game::state().gameover || game::state().time; }
 
 Json play(LevelId id, const Options& options) {
   const Stopwatch wall;

@@ -16,8 +16,6 @@ using game::BusStopStep;
 using game::Parkingnew;
 using Kind = BusStopStep::Kind;
 
-constexpr float longer_route = 600;
-
 Signpost signpost_of(const BusStopStep& step, std::string_view place) {
   if (step.boards()) return {icons::people, palette::green, formatted("Pick up at {}", place)};
   if (step.kind == Kind::refuel) return {icons::fuel, palette::orange, formatted("Fill up at the {}", place)};
@@ -115,11 +113,9 @@ BusService add_bus_service(Stage& stage, Object& parent, const BusRoute& route, 
   // A pump that is a stop of the route serves as that alone.
   std::vector<Place> pumps = stage.plan.pumps;
   std::erase_if(pumps, [&](const Place& pump) { return pump.position == route.stops.front().position; });
-  Object& gauge = add_fuel(stage, parent, bus, pumps);
+  Object& gauge = add_fuel(stage, parent, bus, pumps, route.fuel);
   if (Parkingnew::step_at(route.level, first_count)->kind == Kind::refuel)
     parking.drops.put(Parkingnew::fuel_bar, gauge);
-  bus.add<OnStart>(
-      [&gauge, fuel = route.fuel] { gauge.get<ClippedSprite>().clip_to_width(game::state().fuelamount = fuel); });
 
   std::vector<Pose> places{route.start};
   places.insert(places.end(), route.stops.begin(), route.stops.end());
@@ -131,9 +127,7 @@ void build(Stage& stage, const BusRoute& route) {
   service.first_stop.set_active(true);
   Stage::add_follow_camera(stage.vehicle_views, service.bus, driving_depth);
 
-  const float length = controllers::length_of(service.way);
-  add_coins(stage, service.way, std::max(5, int(length / 110)));
-  if (length > longer_route) add_time_pickups(stage, service.bus, service.way);
+  add_route_supplies(stage, service.bus, service.way);
   stage.set_weather(route.weather);
   add_opening(stage, route.title, route.text);
 

@@ -2,6 +2,7 @@
 
 #include "content/art/people.h"
 #include "content/campaigns/stage.h"
+#include "content/worlds/road_meshes.h"
 #include "controllers/roads/lane.h"
 #include "engine/animation/animation.h"
 #include "engine/render/camera.h"
@@ -13,7 +14,7 @@ using controllers::PathFollower;
 
 constexpr int party_size = 3;
 constexpr float walking_speed = 1.4f, running_speed = 4.5f;
-constexpr float pavement_height = 0.1f, floor_height = 0.45f;
+constexpr float floor_height = 0.45f;
 
 Object& add_member(Object& group, const Party& party, int member) {
   const int look = party.first_look + member;
@@ -54,7 +55,7 @@ Object& add_door_camera(Object& group, Object& bus) {
 }  // namespace
 
 Boarding add_boarding(Object& parent, Object& bus, const Pose& stop, const Party& party) {
-  const Pose head_of_queue = stop.moved(vehicle_doorstep(VehicleKind::bus) + Vec3{1, pavement_height, -0.3f});
+  const Pose head_of_queue = stop.moved(vehicle_doorstep(VehicleKind::bus) + Vec3{1, pavement_level, -0.3f});
   Object& group = add_child_at(parent, "Boarding", head_of_queue);
   std::vector<Object*> members;
   for (int i = 0; i < party_size; ++i) {
@@ -70,7 +71,7 @@ Boarding add_boarding(Object& parent, Object& bus, const Pose& stop, const Party
   group.add<OnMessage>("board", [&bus, members] {
     float seconds = 0.75f;
     for (Object* person : members) {
-      std::vector<Vec3> path{person->position(), by_the_door(bus, {0.2f, pavement_height, 0}),
+      std::vector<Vec3> path{person->position(), by_the_door(bus, {0.2f, pavement_level, 0}),
                              by_the_door(bus, {-1.3f, floor_height, 0})};
       const float speed = std::clamp(controllers::length_of(path) / (seconds += 0.55f), walking_speed, running_speed);
       send_along(*person, std::move(path), speed);
@@ -88,10 +89,10 @@ Object& add_alighting(Object& parent, Object& bus, const Party& party) {
     Object& person = add_member(group, party, i);
     person.set_active(false);
     const auto step_out = [&bus, &person, i] {
-      const Vec3 away{1.3f + 0.3f * float(i), pavement_height, i == 1 ? 2.5f : -6.f};
+      const Vec3 away{1.3f + 0.3f * float(i), pavement_level, i == 1 ? 2.5f : -6.f};
       person.set_position(by_the_door(bus, {-1, floor_height, 0}));
       person.set_active(true);
-      send_along(person, {person.position(), by_the_door(bus, {0.6f, pavement_height, 0}), by_the_door(bus, away)}, 2);
+      send_along(person, {person.position(), by_the_door(bus, {0.6f, pavement_level, 0}), by_the_door(bus, away)}, 2);
     };
     group.add<OnStart>(step_out, 0.15f + 0.5f * float(i));
   }
