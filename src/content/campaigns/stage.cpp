@@ -104,7 +104,8 @@ void Stage::add_weather() const {
 }
 
 void Stage::set_weather(Weather weather) const {
-  const auto& cycle = world.get<game::daynightrain>();
+  auto& cycle = world.get<game::daynightrain>();
+  cycle.set_enabled(weather == Weather::clear_day);
   first_live<Skybox>()->set_sky(cycle.skyboxes[weather], 0);
   cycle.rain->set_active(weather == Weather::rainy_day || weather == Weather::rainy_night);
 }

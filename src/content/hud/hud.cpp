@@ -5,6 +5,7 @@
 #include "controllers/car/car.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
+#include "engine/time/clock.h"
 #include "game/core/countdown.h"
 #include "game/core/game_controller.h"
 #include "game/core/progress_store.h"
@@ -152,9 +153,12 @@ void Hud::show_guidance(game::RouteGuide& guide, Object& arrow) {
   Object& pivot = slant.add_child("Pivot");
   add_text(pivot, to_utf8({&icons::pointer, 1}), {0, -0.16f}, {.size = 1.1f, .color = palette::yellow, .outline = ink});
   slant.add<EachFrame>([&slant, &pivot, &arrow, story_is_told] {
-    slant.set_local_position({0, story_is_told() ? -3.65f : -2.62f, 0});
+    slant.set_local_position({0, story_is_told() ? -3.55f : -2.5f, 0});
     const float shown = pivot.unwrapped_euler().z, wanted = Camera::main()->object().heading() - arrow.heading();
     pivot.set_local_euler({0, 0, shown + turn_between(shown, wanted) * 0.3f});
+    // While the way is straight on it shrinks, so as not to hide what lies ahead.
+    pivot.set_local_scale(
+        damp(pivot.local_scale().x, std::abs(turn_between(0, wanted)) < 10 ? 0.62f : 1.05f, 6, Clock::frame_seconds));
   });
 }
 

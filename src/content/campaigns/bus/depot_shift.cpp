@@ -94,6 +94,7 @@ class ShiftBuilder {
     const Vec3 drivers_door{-size.x / 2 - 1.3f, 0, size.z * 0.15f};
     std::string name = design_of(choice.kind).name;
     name[0] = char(std::tolower(name[0]));
+    if (choice.kind == VehicleKind::sports || choice.kind == VehicleKind::vintage) name += " car";
     Object& door = add_ring(first_part_, move.from.point(drivers_door), "Collect",
                             {icons::car, palette::blue, "Walk to the " + name});
     Object& bay = add_bay(first_part_, move.to, size, "Parking",

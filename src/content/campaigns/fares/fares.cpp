@@ -55,7 +55,7 @@ const FareRound rounds[] = {
      .title = "The Band",
      .text = "Round up four musicians for the Stadium. Then drop their crew at the Lakeside.",
      .start = lane({-200, -120}, north),
-     .spots = {boating_lake, elm_street, library, workshops, stadium, beside("Lakeside", {140, -180}, west, 3.2f)},
+     .spots = {boating_lake, park_gate, library, workshops, stadium, beside("Lakeside", {140, -180}, west, 3.2f)},
      .already_aboard = 4},
 };
 
@@ -64,7 +64,9 @@ const FareRound rounds[] = {
 Campaign fares() {
   std::vector<LevelCard> cards;
   for (const FareRound& round : rounds) cards.push_back({round.level, round.title, round.spots.back()});
-  return {"fares", "Fares", rickshaw_mode, town_environment, cards, [](Stage& stage, int level) { build(stage, *game::row_for_level(rounds, level)); }};
+  return {"fares",       "Fares",
+          rickshaw_mode, town_environment,
+          cards,         [](Stage& stage, int level) { build(stage, *game::row_for_level(rounds, level)); }};
 }
 
 }  // namespace content
