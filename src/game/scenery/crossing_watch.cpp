@@ -34,12 +34,14 @@ CrossingWatch::Danger CrossingWatch::look() const {
     for (float ahead = 0; ahead < foresight_metres; ahead += 1.5f) {
       const Vec3 point = controllers::point_along(route, ahead);
       const float arrival = ahead / speed_;
-      if (flat_distance(car->position(), point) > (arrival + meeting_seconds) * traffic_speed + meeting_metres) continue;
+      if (flat_distance(car->position(), point) > (arrival + meeting_seconds) * traffic_speed + meeting_metres)
+        continue;
       // A car that is slow or standing now may be anywhere up to where full speed would take it.
       const float least = std::max(0.f, arrival - meeting_seconds) * follower.current_speed();
       for (float driven = least; driven < (arrival + meeting_seconds) * traffic_speed; driven += meeting_metres) {
         if (flat_distance(follower.path().at(follower.travelled() + driven), point) > meeting_metres) continue;
-        return glm::dot(car->position() - object().position(), object().right()) < 0 ? Danger::from_left : Danger::from_right;
+        return glm::dot(car->position() - object().position(), object().right()) < 0 ? Danger::from_left
+                                                                                     : Danger::from_right;
       }
     }
   }

@@ -11,7 +11,8 @@ class CrossingWatch final : public Behaviour {
   enum class Danger { none, from_left, from_right };
 
   /// `speed` is the player's, in metres a second.
-  CrossingWatch(const controllers::RoadGraph& roads, RouteGuide& guide, float speed) : roads_(roads), guide_(guide), speed_(speed) {}
+  CrossingWatch(const controllers::RoadGraph& roads, RouteGuide& guide, float speed)
+      : roads_(roads), guide_(guide), speed_(speed) {}
 
   void on_update() override;
 

@@ -39,7 +39,9 @@ void ArrowHandler::on_update() {
   debug_log("999");
   if (!state().b_IsTimeEnable) return;
   debug_log("888");
-  const Aim* aim = row_where(all_aims, [](const Aim& row) { return row.level == current_level() && (row.step == any || row.step == state().i); });
+  const Aim* aim = row_where(all_aims, [](const Aim& row) {
+    return row.level == current_level() && (row.step == any || row.step == state().i);
+  });
   if (!aim) return;
   if (!aim->log_line.empty()) debug_log("{}", aim->log_line);
   find(aim->arrow)->look_at(find(aim->target)->position());
@@ -48,7 +50,8 @@ void ArrowHandler::on_update() {
 const move::Slide* move::slide_at(int level) { return row_for_level(slides, level); }
 
 void move::on_update() {
-  if (const Slide* slide = slide_at(current_level())) tween::move_to(*find(slide->arrow), {.z = slide->to_z, .loop = Loop::ping_pong});
+  if (const Slide* slide = slide_at(current_level()))
+    tween::move_to(*find(slide->arrow), {.z = slide->to_z, .loop = Loop::ping_pong});
 }
 
 }  // namespace game

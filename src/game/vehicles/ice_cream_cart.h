@@ -8,7 +8,7 @@ using namespace engine;
 /// On the ice-cream cart, "ice cram cycle": moves and turns it while its buttons are held.
 class CapsuleManController1 final : public Behaviour {
  public:
-  static constexpr float travel_speed = 2;         ///< Metres a second.
+  static constexpr float travel_speed = 2;  ///< Metres a second.
   static constexpr float degrees_per_frame = 0.8f;
 
   void on_update() override;

@@ -17,7 +17,8 @@ class Pedalling final : public Skill {
     const Vec3 aim = controllers::point_along(guide->route(), 2.4f);
     const float turn = turn_between(cart.heading(), heading_of(aim - cart.position()));
     if (std::abs(turn) > 1.5f) hands.hold(showing_control(turn > 0 ? "TurnRight" : "TurnLeft"));
-    const bool waits = watch.danger() != game::CrossingWatch::Danger::none && watch.distance_to_street(cart.position()) > 0.4f;
+    const bool waits =
+        watch.danger() != game::CrossingWatch::Danger::none && watch.distance_to_street(cart.position()) > 0.4f;
     if (std::abs(turn) < 14 && !waits) hands.hold(showing_control("Pedal"));
     return true;
   }

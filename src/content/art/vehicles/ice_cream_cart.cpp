@@ -25,8 +25,10 @@ MeshPtr spoked_wheel() {
   MeshKit kit;
   const auto across = kit.at(Vec3{0}, {0, 0, 90});
   const float r = wheel_radius;
-  kit.lathe(Vec3{0}, {{r - 0.06f, -0.03f}, {r, -0.03f}, {r, 0.03f}, {r - 0.06f, 0.03f}, {r - 0.06f, -0.03f}}, charcoal, 14);
-  for (const float heading : {0.f, 45.f, 90.f, 135.f}) kit.rod(direction_of(heading) * -(r - 0.05f), direction_of(heading) * (r - 0.05f), 0.01f, white, 4);
+  kit.lathe(Vec3{0}, {{r - 0.06f, -0.03f}, {r, -0.03f}, {r, 0.03f}, {r - 0.06f, 0.03f}, {r - 0.06f, -0.03f}}, charcoal,
+            14);
+  for (const float heading : {0.f, 45.f, 90.f, 135.f})
+    kit.rod(direction_of(heading) * -(r - 0.05f), direction_of(heading) * (r - 0.05f), 0.01f, white, 4);
   kit.rod(y_axis * -0.05f, y_axis * 0.05f, 0.05f, pink);
   return kit.finish();
 }
@@ -37,7 +39,8 @@ MeshPtr body() {
   kit.box({0, 0.56f, 0.6f}, {0.92f, 0.14f, 1.07f}, glossy(pink), 0.03f);
   kit.box({0, 1.06f, 0.6f}, {0.96f, 0.07f, 1.1f}, glossy(teal), 0.03f);
   kit.mirrored([&] {
-    kit.lathe({0.22f, 1.09f, 0.35f}, {{0.16f, 0}, {0.12f, 0.06f}, {0.03f, 0.08f}, {0.03f, 0.12f}, {0, 0.13f}}, fittings::chrome);
+    kit.lathe({0.22f, 1.09f, 0.35f}, {{0.16f, 0}, {0.12f, 0.06f}, {0.03f, 0.08f}, {0.03f, 0.12f}, {0, 0.13f}},
+              fittings::chrome);
     kit.rod({0.3f, 1.05f, 0.1f}, {0.3f, 1.16f, -0.12f}, 0.02f, fittings::chrome);
     kit.rod(rear_hub + x_axis * 0.06f, {0.03f, 0.72f, -0.58f}, 0.018f, glossy(teal));
     kit.rod(rear_hub + x_axis * 0.06f, {0.03f, 0.32f, -0.35f}, 0.018f, glossy(teal));
@@ -63,7 +66,8 @@ MeshPtr parasol() {
   kit.rod(Vec3{0}, y_axis * (top + 0.08f), 0.018f, white);
   for (int panel = 0; panel < panels; ++panel) {
     const Paint paint{panel % 2 ? pink : white, 0, 0.5f};
-    const Vec3 a = direction_of(36 * float(panel)) * radius + y_axis * rim, b = direction_of(36 * float(panel + 1)) * radius + y_axis * rim;
+    const Vec3 a = direction_of(36 * float(panel)) * radius + y_axis * rim,
+               b = direction_of(36 * float(panel + 1)) * radius + y_axis * rim;
     kit.face({y_axis * top, a, b}, paint);
     kit.face({y_axis * top, b, a}, paint);
     kit.face({a, a - y_axis * 0.09f, b - y_axis * 0.09f, b}, paint);
@@ -73,14 +77,20 @@ MeshPtr parasol() {
 
 ClipPtr pedalling() {
   constexpr float seconds = 1;
-  const auto turn = [](std::string path) { return Clip::Track{std::move(path), Property::euler, {{0, Vec3{0}}, {seconds, x_axis * 360.f}}}; };
+  const auto turn = [](std::string path) {
+    return Clip::Track{std::move(path), Property::euler, {{0, Vec3{0}}, {seconds, x_axis * 360.f}}};
+  };
   const auto tread = [](std::string path, float first, float second) {
-    return Clip::Track{std::move(path), Property::euler, {{0, x_axis * first}, {seconds / 2, x_axis * second}, {seconds, x_axis * first}}, true};
+    return Clip::Track{std::move(path),
+                       Property::euler,
+                       {{0, x_axis * first}, {seconds / 2, x_axis * second}, {seconds, x_axis * first}},
+                       true};
   };
   return share({.name = "Pedal",
                 .seconds = seconds,
                 .loops = true,
-                .tracks = {turn("Rear hub"), turn("Left hub"), turn("Right hub"), tread("Person/Body/Left leg", -62, -22), tread("Person/Body/Right leg", -22, -62)}});
+                .tracks = {turn("Rear hub"), turn("Left hub"), turn("Right hub"),
+                           tread("Person/Body/Left leg", -62, -22), tread("Person/Body/Right leg", -22, -62)}});
 }
 
 void add_rider(Object& model) {
@@ -103,7 +113,9 @@ void add_ice_cream_cart_model(Object& cart) {
   model.add_child("Parasol", {0.3f, 1.08f, 0.85f}).add<MeshRenderer>(parasol_mesh);
   add_rider(model);
   model.add<Animation>(std::vector{pedalling()}).play();
-  cart.add<Animation>(std::vector{share({.name = "Ice cream Cycle", .tracks = {{"Model/Parasol", Property::euler, {{0, Vec3{0}}, {0.5f, {0, 0, 5}}, {1, Vec3{0}}}, true}}})});
+  cart.add<Animation>(std::vector{
+      share({.name = "Ice cream Cycle",
+             .tracks = {{"Model/Parasol", Property::euler, {{0, Vec3{0}}, {0.5f, {0, 0, 5}}, {1, Vec3{0}}}, true}}})});
 }
 
 Object& make_ice_cream(Object& parent, int flavour) {

@@ -37,7 +37,8 @@ class CartKeeper final : public Behaviour {
     if (std::exchange(was_lost_, is_lost) && !is_lost) {
       object().set_position(safe_.position);
       object().set_local_euler({0, safe_.heading, 0});
-    } else if (!is_lost && game_clock().frame() % 8 == 0 && object().get<CrossingWatch>().distance_to_street(object().position()) > 1.4f) {
+    } else if (!is_lost && game_clock().frame() % 8 == 0 &&
+               object().get<CrossingWatch>().distance_to_street(object().position()) > 1.4f) {
       safe_ = pose();
     }
 
@@ -76,9 +77,12 @@ Object& add_buttons(Stage& stage, Pedalling& pedalling) {
 }
 
 void add_traffic_warnings(Stage& stage, const CrossingWatch& watch) {
-  for (const auto& [danger, side] : {std::pair{CrossingWatch::Danger::from_left, -1.f}, {CrossingWatch::Danger::from_right, 1.f}}) {
-    Object& shown = ui::add_shown_while(stage.hud.playing, "TrafficWarning", [&watch, danger = danger] { return watch.danger() == danger; });
-    Object& sign = ui::add_sprite(shown, "Sign", {side * 2.7f, 0.5f}, {2.1f, 1.9f}, ui::key_look(palette::red, 0.5f)).object();
+  for (const auto& [danger, side] :
+       {std::pair{CrossingWatch::Danger::from_left, -1.f}, {CrossingWatch::Danger::from_right, 1.f}}) {
+    Object& shown = ui::add_shown_while(stage.hud.playing, "TrafficWarning",
+                                        [&watch, danger = danger] { return watch.danger() == danger; });
+    Object& sign =
+        ui::add_sprite(shown, "Sign", {side * 2.7f, 0.5f}, {2.1f, 1.9f}, ui::key_look(palette::red, 0.5f)).object();
     ui::add_icon(sign, icons::car, {0, 0.3f}, 1.1f);
     ui::add_text(sign, "Wait!", {0, -0.52f}, {.size = 0.5f});
   }
@@ -110,7 +114,8 @@ Cart add_cart(Stage& stage, const Pose& pose) {
   cart.add<CartKeeper>();
   cart.add_child("Lamp", {0, 2, 1.5f}).add<Light>(Light::Kind::lamp, palette::lamplight).night_only = true;
 
-  cart.add<controllers::CameraSubject>(controllers::Framing{.distance = 5.6f, .height = 3.9f, .top = 2, .look_ahead = 4});
+  cart.add<controllers::CameraSubject>(
+      controllers::Framing{.distance = 5.6f, .height = 3.9f, .top = 2, .look_ahead = 4});
   Stage::add_follow_camera(stage.vehicle_views, cart, driving_depth).get<Camera>().field_of_view = 62;
   add_traffic_warnings(stage, cart.add<CrossingWatch>(stage.plan.roads, stage.guide, Pedalling::travel_speed));
   return {cart, add_buttons(stage, cart.add<Pedalling>())};
