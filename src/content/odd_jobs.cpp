@@ -1,6 +1,7 @@
 #include "content/odd_jobs.h"
 
 #include "content/campaigns/campaigns.h"
+#include "content/screens/front_end.h"
 #include "controllers/car/driver_controls.h"
 #include "controllers/character/walker.h"
 #include "game/core/game_controller.h"
@@ -26,8 +27,8 @@ std::unique_ptr<Engine> launch_game(uint64_t seed) {
   game::state() = {};
   controllers::driver_controls() = {};
   controllers::walker_controls() = {};
-  auto game = std::make_unique<Engine>(
-      std::vector{straight_to_a_level("Menu"), straight_to_a_level("Selection"), gameplay_scene()}, seed);
+  auto game =
+      std::make_unique<Engine>(std::vector{menu_scene(), straight_to_a_level("Selection"), gameplay_scene()}, seed);
   scenes().load(game::menu_scene);
   return game;
 }

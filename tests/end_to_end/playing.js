@@ -6,8 +6,8 @@ import { setTimeout as sleep } from "node:timers/promises";
 
 const PATIENCE_MS = Number(process.env.ODDJOBS_PATIENCE_MS ?? 90000);
 
-/** The controls that lead from the launch to the road, whichever of them are met. */
-const WAY_TO_THE_ROAD = ["StartBtn"];
+/** The controls that lead from the launch to the road, whichever of them are met, the first that shows first. */
+const WAY_TO_THE_ROAD = ["PrivacyAccept", "PlayButton", "StartBtn"];
 
 /** Polls until `look` returns something truthy, and returns that. */
 export async function eventually(describe, look) {
@@ -42,7 +42,13 @@ export class GameLog {
 
 /** A `player` has a `log`, and can `press` a point and `lift` the finger again. */
 export async function tap(player, name) {
-  const { controls } = await player.log.until(`${name} to show`, (status) => status.controls[name]);
+  // A control that slides in is pressed once it has come to rest.
+  const { statuses } = player.log;
+  const standsStill = (status) => {
+    const [was, is] = [statuses[statuses.indexOf(status) - 1]?.controls[name], status.controls[name]];
+    return is && was && is.x === was.x && is.y === was.y;
+  };
+  const { controls } = await player.log.until(`${name} to show and stand still`, standsStill);
   await player.press(controls[name]);
   await player.log.until(`${name} to be held`, (status) => status.controls[name]?.held !== false);
   await player.lift();

@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
   add_command("monkey", "Plays with random fingers", playtest::monkey)
       .add_option("--minutes", options.minutes, "Of game time")
       ->check(CLI::PositiveNumber);
+  CLI::App& screens =
+      add_command("screens", "Walks through the menus by touch, saving a picture of each", playtest::screens);
+  screens.add_option("--shots", options.shots, "A folder for the pictures")->required();
+  add_size(screens, options);
   add_level_choice(add_command("bench", "Measures a drawn and a headless run", playtest::bench), options);
 
   CLI11_PARSE(app, argc, argv);

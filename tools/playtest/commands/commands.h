@@ -25,5 +25,6 @@ bool list_levels(const Options& options);
 bool win(const Options& options);
 bool monkey(const Options& options);
 bool bench(const Options& options);
+bool screens(const Options& options);
 
 }  // namespace playtest
