@@ -8,27 +8,13 @@
 #include "game/core/level_steps.h"
 
 namespace content {
-namespace {
-
-/// Stands in for a scene of the front end: it plays the first level of the Bus Line that is not before the current one.
-SceneRecipe straight_to_a_level(std::string name) {
-  return {.name = std::move(name), .build = [] {
-            const Campaign& campaign = campaigns().front();
-            const auto* card =
-                game::row_where(campaign.levels, [](const LevelCard& c) { return c.level >= game::current_level(); });
-            campaign.choose(card ? card->level : 1);
-            scenes().load(game::gameplay_scene);
-          }};
-}
-
-}  // namespace
 
 std::unique_ptr<Engine> launch_game(uint64_t seed) {
   game::state() = {};
   controllers::driver_controls() = {};
   controllers::walker_controls() = {};
   auto game =
-      std::make_unique<Engine>(std::vector{menu_scene(), straight_to_a_level("Selection"), gameplay_scene()}, seed);
+      std::make_unique<Engine>(std::vector{menu_scene(), selection_scene(), gameplay_scene()}, seed);
   scenes().load(game::menu_scene);
   return game;
 }

@@ -85,7 +85,7 @@ test("what keeps the game from starting gives one line and a failure", async (t)
   assert.match(execFileSync(program, ["--help"], { env: {}, encoding: "utf8" }), /--fullscreen/);
 });
 
-test("keys and mouse drive the vehicle, and its coins survive a restart", async (t) => {
+test("from the menus keys and mouse drive the vehicle, the menu is back after a pause, and the coins survive a restart", async (t) => {
   const computer = await Computer.start(t);
   await computer.launch();
   const { controls } = await play.getToDriving(computer);
@@ -97,6 +97,7 @@ test("keys and mouse drive the vehicle, and its coins survive a restart", async 
   await play.untilTurned(computer.log, 15);
   computer.xdotool("keyup", "w", "keyup", "Right");
   const { coins } = computer.log.latest;
+  await play.pauseAndGoToTheMenu(computer);
   await computer.quit();
   assert.deepEqual(computer.log.warnings, []);
 

@@ -6,8 +6,21 @@ import { setTimeout as sleep } from "node:timers/promises";
 
 const PATIENCE_MS = Number(process.env.ODDJOBS_PATIENCE_MS ?? 90000);
 
-/** The controls that lead from the launch to the road, whichever of them are met, the first that shows first. */
-const WAY_TO_THE_ROAD = ["PrivacyAccept", "PlayButton", "StartBtn"];
+/**
+ * The controls that lead from the launch through the menus to the Bus Line's first level. Where several show, the one
+ * that comes first here is the step further on.
+ */
+const WAY_TO_THE_ROAD = [
+  "PrivacyAccept",
+  "CloseAdvertBtn",
+  "StartBtn",
+  "PlayBtn",
+  "EnvironmentGo",
+  "Environment1",
+  "ModeNext",
+  "CarMode",
+  "PlayButton",
+];
 
 /** Polls until `look` returns something truthy, and returns that. */
 export async function eventually(describe, look) {
@@ -62,6 +75,13 @@ export async function getToDriving(player) {
     if (!nextStep(status)) return status;
     await tap(player, nextStep(status));
   }
+}
+
+/** Pauses the level and leaves it for the menu by its button. */
+export async function pauseAndGoToTheMenu(player) {
+  await tap(player, "PauseBtn");
+  await tap(player, "MenuBtn");
+  await player.log.until("the menu", (status) => status.controls.PlayButton);
 }
 
 /** Positive degrees are to the right. */

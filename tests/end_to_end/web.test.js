@@ -12,7 +12,7 @@ async function startDriving(t, prepare = () => {}) {
   return phone;
 }
 
-test("two fingers drive and steer at once, and the coins survive a restart", async (t) => {
+test("from the menus two fingers drive and steer at once, the menu is back after a pause, and the coins survive a restart", async (t) => {
   const phone = await startDriving(t);
   const { Throttle, SteerLeft } = phone.log.latest.controls;
   await phone.press(Throttle);
@@ -24,6 +24,7 @@ test("two fingers drive and steer at once, and the coins survive a restart", asy
   await phone.lift();
   assert.deepEqual(await phone.page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
   assert.deepEqual(phone.log.warnings, []);
+  await play.pauseAndGoToTheMenu(phone);
 
   await phone.launch();
   assert.ok((await phone.log.until("the first frame", () => true)).coins >= coins);

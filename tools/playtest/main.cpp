@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
       add_command("screens", "Walks through the menus by touch, saving a picture of each", playtest::screens);
   screens.add_option("--shots", options.shots, "A folder for the pictures")->required();
   add_size(screens, options);
+  add_command("components", "Plays everything once, counting the runs of each component class", playtest::components);
   add_level_choice(add_command("bench", "Measures a drawn and a headless run", playtest::bench), options);
 
   CLI11_PARSE(app, argc, argv);

@@ -99,6 +99,12 @@ void add_pedals(Object& lower_right, game::Player& player, game::ControlReader& 
   reader.throttle = throttle;
   reader.reverse = add_throttle(backward.contents, "Reverse", palette::orange, icons::reverse, "BACK");
   reader.brake = add_brake(lower_right, "Brake");
+  // Without a gearbox the brake backs a vehicle that has stopped, and says so.
+  reader.brake->object().add<EachFrame>([&player, &word = reader.brake->object().find_child("Text")->get<TextMesh>()] {
+    const auto* car = player.body() ? player.body()->try_get<controllers::CarController>() : nullptr;
+    const bool backs = car && !car->settings().has_gearbox && car->forward_speed() < 1;
+    word.text = backs ? "BACK" : "BRAKE";
+  });
   add_gear_lever(lower_right, player, throttle, forward.handle, backward.handle);
 }
 

@@ -26,5 +26,6 @@ bool win(const Options& options);
 bool monkey(const Options& options);
 bool bench(const Options& options);
 bool screens(const Options& options);
+bool components(const Options& options);
 
 }  // namespace playtest

@@ -1,7 +1,10 @@
+#include <optional>
+
 #include "engine/scene/dispatcher.h"
 #include "playtest/album.h"
-#include "playtest/commands/commands.h"
-#include "playtest/parallel.h"
+#include "engine/time/clock.h"
+#include "playtest/autopilot/autopilot.h"
+#include "playtest/commands/runs.h"
 #include "playtest/session.h"
 
 namespace playtest {
@@ -10,7 +13,9 @@ namespace {
 /// A walk through the front end by touch, with a picture of every screen on the way.
 class Walk {
  public:
-  Walk(const Options& options) : session_(options.seed, options.screen), album_(options.shots, "screens") {}
+  explicit Walk(const Options& options) : session_(options.seed, options.screen) {
+    if (!options.shots.empty()) album_.emplace(options.shots, "screens");
+  }
 
   /// Holds a finger on a control for a moment, then lets go and lets the game answer.
   bool tap(std::string_view name) {
@@ -31,29 +36,38 @@ class Walk {
     session_.run_frame();
   }
   void wait(float seconds) { session_.run_seconds(seconds); }
+  /// Runs until a dialog has slid in, with the autopilot at the wheel or with nothing touched.
+  bool wait_for_dialog(std::string_view dialog, bool drive, float seconds = 600) {
+    Autopilot autopilot(game::arrow_steering);
+    for (int frame = 0; frame < int(seconds * Clock::frames_per_second); ++frame) {
+      if (open_dialog() == dialog) return true;
+      if (drive && !is_decided()) autopilot.act(session_.hands);
+      session_.run_frame();
+    }
+    missing_.push_back(std::string(dialog));
+    return false;
+  }
+  void open_level(const std::string& campaign, int level) { session_.open_level(shipped_levels(campaign, level).front()); }
   void shoot(const std::string& caption) {
-    album_.take(caption);
+    if (album_) album_->take(caption);
     ++shots_;
   }
 
-  bool finish() {
-    album_.save_contact_sheet();
-    const bool all_there = missing_.empty() && dispatcher().aborted_handlers() == 0;
-    print_line({{"screens", shots_}, {"missing", missing_}, {"aborted_handlers", dispatcher().aborted_handlers()}});
-    return all_there;
+  Json finish() {
+    if (album_) album_->save_contact_sheet();
+    return {{"screens", shots_}, {"missing", missing_}, {"aborted_handlers", dispatcher().aborted_handlers()}};
   }
 
  private:
   Session session_;
-  Album album_;
+  std::optional<Album> album_;
   int shots_ = 0;
   std::vector<std::string> missing_;
 };
 
 }  // namespace
 
-bool screens(const Options& options) {
-  if (options.shots.empty()) throw std::runtime_error("`screens` needs --shots DIR");
+Json walk_screens(const Options& options) {
   Walk walk(options);
   walk.wait(2.5f);
   walk.shoot("menu_privacy_notice");
@@ -89,7 +103,35 @@ bool screens(const Options& options) {
   walk.tap("EnvironmentGo");
   walk.wait(0.5f);
   walk.shoot("levels");
+  walk.tap("PlayBtn");
+  walk.wait(0.1f);
+  walk.shoot("loading");
+  walk.wait(2);
+  walk.shoot("level_start");
+  walk.tap("StartBtn");
+  walk.wait(2);
+  walk.tap("PauseBtn");
+  walk.wait(1);
+  walk.shoot("pause");
+  walk.tap("ResumeBtn");
+  if (walk.wait_for_dialog("TimeOverDialog", false)) walk.shoot("time_over");
+  walk.tap("MenuBtn");
+  walk.wait(2);
+  walk.open_level("bus", 1);
+  walk.tap("StartBtn");
+  if (walk.wait_for_dialog("LevelCompleteDialog", true)) walk.shoot("level_complete");
+  walk.tap("MenuBtn");
+  walk.wait(2);
+  walk.open_level("bus", 10);
+  walk.tap("StartBtn");
+  if (walk.wait_for_dialog("GameCompleteDialog", true)) walk.shoot("game_complete");
   return walk.finish();
+}
+
+bool screens(const Options& options) {
+  const Json result = walk_screens(options);
+  print_line(result);
+  return result["missing"].empty() && result["aborted_handlers"] == 0;
 }
 
 }  // namespace playtest

@@ -11,7 +11,7 @@
 #include "game/scenery/route_guide.h"
 #include "playtest/album.h"
 #include "playtest/autopilot/autopilot.h"
-#include "playtest/commands/commands.h"
+#include "playtest/commands/runs.h"
 #include "playtest/layout_check.h"
 #include "playtest/parallel.h"
 #include "playtest/session.h"
@@ -115,6 +115,8 @@ Json play(LevelId id, const Options& options) {
 Json name_of(LevelId id) { return {{"campaign", id.campaign->key}, {"level", id.level}}; }
 
 }  // namespace
+
+Json play_level(LevelId id, const Options& options) { return play(id, options); }
 
 bool list_levels(const Options&) {
   for (const LevelId id : shipped_levels()) print_line(name_of(id));
