@@ -12,6 +12,7 @@
 #include "engine/ui/painter.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_store.h"
+#include "playtest/hands.h"
 #include "playtest/offscreen_display.h"
 
 namespace playtest {
@@ -75,10 +76,35 @@ void shoot_level_panels(const std::vector<const content::Campaign*>& campaigns, 
         }
         input().set_screen({.width = width, .height = height});
         scenes().load(1);
-        for (int frame = 0; frame < 45; ++frame) game.run_frame();
+        Hands hands;
+        const auto run = [&](float seconds) {
+          for (int frame = 0; frame < int(seconds * 30); ++frame) {
+            hands.report();
+            game.run_frame();
+          }
+        };
+        const auto tap = [&](std::string_view name) {
+          if (!showing_control(name)) return false;
+          hands.hold(showing_control(name));
+          run(0.1f);
+          run(0.1f);
+          return true;
+        };
         OffscreenDisplay display({.shadows = false, .multisampled = true});
-        display.draw(paint_interface());
-        display.save(formatted("{}/{}_{}_{}x{}.png", folder, campaign->key, fresh ? "fresh" : "open", width, height));
+        const auto shoot = [&](std::string_view moment) {
+          display.draw(paint_interface());
+          display.save(formatted("{}/{}_{}_{}_{}x{}.png", folder, campaign->key, fresh ? "fresh" : "open", moment,
+                                 width, height));
+        };
+        run(2.5f);
+        shoot("opened");
+        if (fresh) continue;
+        if (tap("NextArrow")) {
+          run(2.3f);
+          if (tap("NextArrow")) run(2.5f);
+          shoot("stepped");
+        }
+        if (tap("PlayBtn")) shoot("loading");
       }
     }
   }

@@ -18,8 +18,8 @@ const std::vector<content::Campaign>& stand_in_campaigns();
 /// few steps of preparation), and between them a selection scene that shows the campaign's chooser over a sky.
 std::vector<engine::SceneRecipe> level_panel_scenes(const content::Campaign& campaign);
 
-/// Saves a picture of the chooser of each campaign, 1.5 s after it opens, at 16:9, 4:3 and 21:9, on a fresh store
-/// and on one in which levels 1..`open_levels` are open.
+/// Saves pictures of the chooser of each campaign at 16:9, 4:3 and 21:9: as it opens on a fresh store, and on one in
+/// which levels 1..`open_levels` are open as it opens, two steps on, and loading.
 void shoot_level_panels(const std::vector<const content::Campaign*>& campaigns, const std::string& folder,
                         int open_levels = 4);
 

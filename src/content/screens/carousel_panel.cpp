@@ -29,7 +29,7 @@ void hide_parked(Object& row, const std::vector<CardParts>& cards) {
 }
 
 void add_bonus_routes(Object& panel, const Campaign& campaign, levelselection& chooser, std::vector<ObjectRef>& cards) {
-  Object& group = add_group(panel, "BonusRoutes", {-2.2f, -3.85f});
+  Object& group = add_group(panel, "BonusRoutes", {-1.6f, -3.85f});
   add_text(group, "Bonus routes", {-3.05f, 1.3f},
            {.size = 0.36f, .color = colors::white, .align = Align::left, .outline = ink});
   constexpr Vec2 tile{2.05f, 1.6f};

@@ -34,10 +34,17 @@ void add_sea(Object& map) {
   // Sandbanks and a little harbour, for the look of a chart.
   const std::tuple<Vec2, Vec2> islands[] = {{{-4.6f, -0.1f}, {2.6f, 0.9f}},
                                             {{1.2f, 0.05f}, {3.4f, 0.7f}},
-                                            {{5.2f, 2.45f}, {1.6f, 0.7f}},
+                                            {{-0.1f, -2.55f}, {2.4f, 0.55f}},
                                             {{-5.4f, -2.55f}, {1.5f, 0.6f}}};
   for (const auto& [at, size] : islands) {
-    add_sprite(map, "Island", at, size, {.fill = palette::sand, .fill_below = palette::peach, .corner = size.y / 2});
+    Object& island =
+        add_sprite(map, "Island", at, size, {.fill = palette::sand, .fill_below = palette::peach, .corner = size.y / 2})
+            .object();
+    for (const float side : {-0.28f, 0.05f, 0.3f}) {
+      const float tree = size.y * (side > 0 && side < 0.1f ? 0.62f : 0.5f);
+      add_sprite(island, "Tree", {side * size.x, size.y * 0.12f}, Vec2{tree},
+                 {.fill = palette::leaf, .fill_below = palette::dark_leaf, .corner = tree / 2});
+    }
   }
   // The route, as a dotted line from stop to stop.
   for (int level = 1; level < stops; ++level) {
@@ -112,7 +119,12 @@ Object& add_map_panel(Object& holder, const Campaign& campaign) {
   chooser.boat = boat;
 
   chooser.play = add_play_button(panel, {0, -3.8f}, 4.2f, {chooser, &boatmove::Play}).object();
-  add_title(panel, campaign, "Sail to a job");
+  TextMesh& line = add_title(panel, campaign, "Sail to a job");
+  panel.add<EachFrame>([&line, &chooser, &campaign] {
+    if (const LevelCard* card = campaign.card_of(chooser.chosen); card && chooser.play->active()) {
+      line.text = formatted("Job {}: {}", card->level, card->title);
+    }
+  });
   add_back_button(panel, {chooser, &boatmove::backlevl});
 
   const LoadingParts loading = add_loading_panel(panel, campaign, BarKind::clipped);

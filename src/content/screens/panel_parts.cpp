@@ -104,10 +104,13 @@ CardParts add_level_card(Object& parent, std::string name, const Campaign& campa
 
   const float text_top = picture_y - picture_size.y / 2;
   const float room = size.y / 2 + text_top;  // From the picture down to the card's edge.
-  add_text(card, std::string(row->title), {0, text_top - room * 0.4f},
+  const bool tile = size.x > size.y;         // A tile has room for the name alone.
+  add_text(card, std::string(row->title), {0, text_top - room * (tile ? 0.5f : 0.4f)},
            {.size = size.x * 0.13f, .color = ink, .fit_width = size.x - 2 * inset});
-  add_text(card, level > game::LevelLaunch::last_locked_level ? "Bonus route" : formatted("Job {}", level),
-           {0, text_top - room * 0.74f}, {.size = size.x * 0.085f, .color = palette::slate});
+  if (!tile) {
+    add_text(card, level > game::LevelLaunch::last_locked_level ? "Bonus route" : formatted("Job {}", level),
+             {0, text_top - room * 0.74f}, {.size = size.x * 0.085f, .color = palette::slate});
+  }
 
   Object& lock = add_group(card, "Lock");
   add_sprite(lock, "Veil", {0, picture_y}, picture_size, {.fill = ink.with_alpha(0.5f), .corner = 0.22f});
@@ -120,19 +123,22 @@ CardParts add_level_card(Object& parent, std::string name, const Campaign& campa
               .icon_color = ink,
               .icon_share = 0.58f});
 
-  Object& highlight = add_sprite(card, "Chosen", Vec2{0}, size + 0.24f,
-                                 {.corner = card_corner + 0.12f, .rim = palette::yellow, .rim_width = 0.13f})
+  // The first level is never locked.
+  lock.set_active(level != 1);
+  const float rim = size.x * 0.045f;
+  Object& highlight = add_sprite(card, "Chosen", Vec2{0}, size + 2 * rim,
+                                 {.corner = card_corner + rim, .rim = palette::yellow, .rim_width = rim * 1.2f})
                           .object();
   highlight.set_active(false);
   return {button.object(), card, &button, &lock, &highlight};
 }
 
-void add_title(Object& panel, const Campaign& campaign, std::string line) {
+TextMesh& add_title(Object& panel, const Campaign& campaign, std::string line) {
   Object& top = add_anchor(panel, {0, 1});
   Object& plate = add_sprite(top, "TitlePlate", {0, -margin - 0.68f}, {6.6f, 1.3f}, paper_look(0.65f)).object();
   add_sprite(plate, "Emblem", {-2.65f, 0}, Vec2{1.0f}, key_look(color_of(campaign), 0.5f, icon_of(campaign)));
   add_text(plate, std::string(campaign.title), {0.45f, 0.2f}, {.size = 0.56f, .color = ink, .fit_width = 4.6f});
-  add_text(plate, std::move(line), {0.45f, -0.32f}, {.size = 0.32f, .color = palette::slate, .fit_width = 4.6f});
+  return add_text(plate, std::move(line), {0.45f, -0.32f}, {.size = 0.32f, .color = palette::slate, .fit_width = 4.6f});
 }
 
 Button& add_back_button(Object& panel, Action action) {
@@ -158,7 +164,9 @@ Button& add_play_button(Object& parent, Vec2 position, float width, Action actio
 }
 
 LoadingParts add_loading_panel(Object& panel, const Campaign& campaign, BarKind kind) {
-  Object& loading = add_backdrop(panel, "Loading", ink).object();
+  Image& backdrop = add_backdrop(panel, "Loading", blend(ink, palette::blue, 0.3f));
+  backdrop.look.fill_below = ink;
+  Object& loading = backdrop.object();
   loading.add<game::loading1>();
   Object& spinner = add_sprite(loading, "Spinner", {0, 1.5f}, Vec2{3.6f},
                                {.icon = glyphs::spinner, .icon_color = colors::white.with_alpha(0.3f), .icon_share = 1})
@@ -179,6 +187,7 @@ LoadingParts add_loading_panel(Object& panel, const Campaign& campaign, BarKind 
 
   constexpr Vec2 bar_size{6.4f, 0.42f};
   constexpr float bar_y = -2.6f;
+  add_sprite(loading, "Track", {0, bar_y}, bar_size + 0.2f, {.fill = colors::white.with_alpha(0.16f), .corner = 1});
   Object* filling = nullptr;
   if (kind == BarKind::clipped) {
     auto& bar = add_bar<ClippedSprite>(loading, {0, bar_y}, bar_size, palette::yellow);

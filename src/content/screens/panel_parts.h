@@ -38,8 +38,8 @@ struct CardParts {
 CardParts add_level_card(Object& parent, std::string name, const Campaign& campaign, int level, Vec2 position,
                          Vec2 size, Action press);
 
-/// A title plate at the top: the campaign and what to do.
-void add_title(Object& panel, const Campaign& campaign, std::string line);
+/// A title plate at the top: the campaign and, below it, what to do, which the caller may change.
+TextMesh& add_title(Object& panel, const Campaign& campaign, std::string line);
 Button& add_back_button(Object& panel, Action action);
 /// A round key with a chevron; `forward` points right.
 Button& add_arrow(Object& parent, std::string name, Vec2 position, bool forward, Action action);

@@ -40,7 +40,11 @@ Object& add_slide_panel(Object& holder, const Campaign& campaign) {
   for (int level = 1; level <= SelectionScene::pages; ++level) {
     const CardParts card = add_level_card(item, formatted("Card{}", level), campaign, level,
                                           {SelectionScene::page_width * float(level - 1), 0}, card_size, {});
-    if (card.highlight) card.highlight->set_active(true);
+    if (card.highlight) {
+      item.add<EachFrame>([highlight = ObjectRef(*card.highlight), &chooser, level] {
+        highlight->set_active(chooser.pNum == level && chooser.launch.allows(level));
+      });
+    }
     if (card.lock && level >= 2) chooser.locked.put(level - 2, *card.lock);
     if (!card.lock && level >= 2) chooser.locked.put(level - 2, add_spare(panel));
     add_page_badge(card.card, campaign, level);
