@@ -32,8 +32,9 @@ Object& add_pager_panel(Object& holder, const Campaign& campaign) {
   }
   chooser.levels.put(pages, add_spare(panel));
 
-  Object& glow = add_sprite(panel, "Glow", {arrow_x, card_y}, Vec2{2.3f},
-                            {.fill = palette::yellow.with_alpha(0.55f), .corner = 1.15f, .shadow = 0.5f})
+  // A halo round the next arrow, while there is a further job to see.
+  Object& glow = add_sprite(panel, "Glow", {arrow_x, card_y}, Vec2{2.05f},
+                            {.corner = 1.03f, .rim = palette::yellow, .rim_width = 0.14f})
                      .object();
   glow.set_active(false);
   chooser.Glow = {glow};
