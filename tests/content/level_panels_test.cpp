@@ -1,9 +1,12 @@
 #include "content/campaigns/campaigns.h"
+#include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "game/menus/level_carousel.h"
 #include "game/menus/level_map.h"
 #include "game/menus/level_pager.h"
+#include "playtest/layout_check.h"
 #include "support/engine_test.h"
 #include "support/panel_test.h"
 
@@ -26,6 +29,22 @@ const content::Campaign& stand_in(std::string_view key) {
 }
 
 using LevelPanels = PanelTest;
+
+TEST_F(LevelPanels, EveryChooserFitsThumbsOnEveryScreenAsItOpensAndAfterAStep) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+    for (const content::Campaign* campaign :
+         {&shipped("bus"), &shipped("fares"), &stand_in("market"), &stand_in("site"), &stand_in("water")}) {
+      SCOPED_TRACE(formatted("{} at {}x{}", campaign->key, width, height));
+      open(*campaign, 6);
+      input().set_screen({.width = width, .height = height});
+      run_seconds(2.5f);
+      EXPECT_EQ(find_layout_fault(), std::nullopt);
+      if (tap("NextArrow", 2.5f)) {
+        EXPECT_EQ(find_layout_fault(), std::nullopt);
+      }
+    }
+  }
+}
 
 TEST_F(LevelPanels, EveryChooserLeavesForTheMenuByItsBackButton) {
   for (const content::Campaign* campaign :

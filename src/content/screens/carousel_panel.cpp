@@ -14,16 +14,29 @@ constexpr Vec2 card_size{1.62f, 2.0f};
 constexpr float centre_x = 0.35f, right_x = 2.35f, park_x = 6;
 constexpr int row_cards = 10, bonus_first = 13, bonus_last = 16;
 
-/// Parked cards are out of sight on any screen, and out of reach.
+/// Parked cards are out of sight on any screen, and out of reach. A parked card's button is held back, and given back
+/// as the card comes into the row again.
 void hide_parked(Object& row, const std::vector<CardParts>& cards) {
-  std::vector<std::tuple<ObjectRef, ObjectRef, Button*>> watched;
-  for (const CardParts& card : cards) watched.emplace_back(card.card, card.face, card.button);
-  row.add<EachFrame>([watched] {
-    for (const auto& [card, face, button] : watched) {
-      const float x = card->local_position().x;
+  struct Watched {
+    ObjectRef card, face;
+    Button* button;
+    bool held_back = false;
+  };
+  std::vector<Watched> watched;
+  for (const CardParts& card : cards) watched.push_back({card.card, card.face, card.button});
+  row.add<EachFrame>([watched]() mutable {
+    for (Watched& each : watched) {
+      const float x = each.card->local_position().x;
       const bool parked = x >= park_x - 0.01f || x <= -15.99f;
-      face->set_active(!parked);
-      if (button) button->size = parked ? Vec2{0} : card_size;
+      each.face->set_active(!parked);
+      if (!each.button) continue;
+      if (parked && each.button->enabled()) {
+        each.button->set_enabled(false);
+        each.held_back = true;
+      } else if (!parked && each.held_back) {
+        each.button->set_enabled(true);
+        each.held_back = false;
+      }
     }
   });
 }
