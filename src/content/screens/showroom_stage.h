@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/slots.h"
+
+namespace content {
+using namespace engine;
+
+/// The showroom's set: a turntable in a little plaza, the nine cars on it and the views of it.
+struct ShowroomStage {
+  Object& root;                   ///< Inactive.
+  Slots cars;                     ///< By number; all inactive.
+  Slots views;                    ///< The moving view, then the three that stand still.
+  std::array<Vec3, 4> positions;  ///< Of the moving view, for the first four cars.
+  std::array<Vec3, 4> angles;
+};
+
+ShowroomStage add_showroom_stage();
+
+}  // namespace content
