@@ -1,5 +1,7 @@
 #include "content/screens/showroom_stage.h"
 
+#include <algorithm>
+
 #include "content/art/model.h"
 #include "content/art/plants.h"
 #include "content/art/street_furniture.h"
@@ -15,7 +17,8 @@ namespace {
 
 /// Far from any world, so that nothing else is in sight.
 constexpr Vec3 site{4000, 0, 4000};
-constexpr float table_radius = 3.6f, table_top = 0.42f, plaza_radius = 15;
+constexpr float table_radius = 3.6f, plaza_radius = 15;
+constexpr float plinth_height = 0.28f, table_height = 0.14f;
 constexpr float turn_seconds = 24;  ///< For a whole turn of the table.
 /// Above whatever view the scene has of its own.
 constexpr int view_depth = 20;
@@ -53,8 +56,8 @@ Model plaza() {
                 {table_radius + 0.9f, 0},
                 {table_radius + 0.9f, 0.16f},
                 {table_radius + 0.45f, 0.2f},
-                {table_radius + 0.4f, 0.28f},
-                {0, 0.28f}},
+                {table_radius + 0.4f, plinth_height},
+                {0, plinth_height}},
                glossy(palette::navy), 40, MeshKit::Surface::smooth);
 
   // A curved wall behind, white with a band of colour, and hedges and trees beyond.
@@ -68,15 +71,15 @@ Model plaza() {
     ground.box({0, 2.3f, 0.2f}, {panel_width + 0.02f, 0.4f, 0.1f}, glossy(panel % 2 ? palette::teal : palette::blue));
     ground.box({0, 3.3f, 0}, {panel_width + 0.1f, 0.2f, 0.55f}, palette::slate, 0.04f);
   }
-  for (const float heading : {156.f, 204.f}) {
-    const Vec3 back = around(heading, wall_radius - 0.2f, 0), turned{0, heading, 0};
+  for (const float heading : {151.f, 209.f}) {
+    const Vec3 back = around(heading, wall_radius - 0.45f, 0), turned{0, heading, 0};
     const auto board = ground.at(back, turned);
     const auto letters = model.letters.at(back, turned);
-    model.signboard(U"MOTOR SHOW", {0, 2.3f, 0}, {3.6f, 0.85f}, palette::navy, palette::white);
+    model.signboard(U"MOTOR SHOW", {0, 2.3f, 0}, {4.6f, 1.1f}, palette::navy, palette::white);
   }
   for (int side = -1; side <= 1; side += 2) {
     for (int step = 0; step < 4; ++step) {
-      const float heading = 180 + float(side) * (38 + float(step) * 14);
+      const float heading = 180 + float(side) * (50 + float(step) * 13);
       model.add(planter(), around(heading, 9.4f, 0.08f), heading);
       model.add(street_lamp(), around(heading + float(side) * 7, 10.3f, 0.08f), heading + 180);
     }
@@ -99,13 +102,14 @@ void show(Object& parent, Model& model) {
 }
 
 Object& add_turntable(Object& parent) {
-  Object& table = parent.add_child("Turntable", {0, 0.28f, 0});
+  Object& table = parent.add_child("Turntable", {0, plinth_height, 0});
   MeshKit kit;
-  kit.lathe({0, 0, 0}, {{0, 0}, {table_radius, 0}, {table_radius, 0.1f}, {table_radius - 0.1f, 0.14f}, {0, 0.14f}},
+  kit.lathe({0, 0, 0},
+            {{0, 0}, {table_radius, 0}, {table_radius, 0.1f}, {table_radius - 0.1f, table_height}, {0, table_height}},
             glossy(palette::steel), 48, MeshKit::Surface::smooth);
   for (int stripe = 0; stripe < 12; ++stripe) {
     const auto at = kit.at(Vec3{0}, {0, float(stripe) * 30, 0});
-    kit.box({0, 0.142f, table_radius - 0.35f}, {0.3f, 0.01f, 0.45f}, palette::white);
+    kit.box({0, table_height + 0.002f, table_radius - 0.35f}, {0.3f, 0.01f, 0.45f}, palette::white);
   }
   table.add<MeshRenderer>(kit.finish());
   tween::rotate_to(table, {.y = 360, .time = turn_seconds, .loop = Loop::loop});
@@ -126,7 +130,7 @@ ShowroomStage add_showroom_stage() {
   for (const VehicleChoice& choice : line_up) {
     Object& car = make_vehicle_model(table, choice);
     car.child("Body/Driver").set_active(false);
-    car.set_local_position({0, 0.14f, 0});
+    car.set_local_position({0, table_height, 0});
     car.set_active(false);
     cars.append(car);
   }
