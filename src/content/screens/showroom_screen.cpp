@@ -3,6 +3,8 @@
 #include "content/screens/showroom_stage.h"
 #include "content/screens/vehicle_screens.h"
 #include "engine/base/text.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/control.h"
 #include "game/ads/adverts.h"
 #include "game/menus/showroom.h"
 
@@ -11,6 +13,30 @@ namespace {
 
 using namespace ui;
 using game::carunlocking;
+
+/// A finger that drags across the showroom turns the table with it; let go, and it turns slowly again.
+class TurnByDrag final : public Behaviour {
+ public:
+  static constexpr float degrees_per_unit = 18;
+
+  explicit TurnByDrag(Object& table) : table_(table) {}
+
+  void on_pointer_down(Vec2 position) override {
+    tween::stop(*table_);
+    last_ = position.x;
+  }
+  void on_pointer_drag(Vec2 position) override {
+    // Dragging to the right carries the near side of the car to the right.
+    const Vec3 angles = table_->local_euler();
+    table_->set_local_euler({angles.x, angles.y - (position.x - last_) * degrees_per_unit, angles.z});
+    last_ = position.x;
+  }
+  void on_pointer_up(Vec2) override { spin(*table_); }
+
+ private:
+  ObjectRef table_;
+  float last_ = 0;
+};
 
 constexpr float plate_y = -2.05f, hint_y = -3.0f, action_y = -4.1f;
 
@@ -53,6 +79,9 @@ Object& add_showroom(Object& parent) {
   auto& showroom = screen.add<carunlocking>();
   const ShowroomStage stage = add_showroom_stage();
   screen.add<screens::Companion>(stage.root);
+  Object& pad = screen.add_child("TurnPad");
+  pad.add<Control>(Vec2{100, Screen::plane_height + 1});
+  pad.add<TurnByDrag>(stage.table);
   showroom.Carno = stage.cars;
   showroom.cam = stage.views;
   showroom.positons = stage.positions;

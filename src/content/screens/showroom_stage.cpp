@@ -112,11 +112,15 @@ Object& add_turntable(Object& parent) {
     kit.box({0, table_height + 0.002f, table_radius - 0.35f}, {0.3f, 0.01f, 0.45f}, palette::white);
   }
   table.add<MeshRenderer>(kit.finish());
-  tween::rotate_to(table, {.y = 360, .time = turn_seconds, .loop = Loop::loop});
+  spin(table);
   return table;
 }
 
 }  // namespace
+
+void spin(Object& table) {
+  tween::rotate_to(table, {.y = table.local_euler().y + 360, .time = turn_seconds, .loop = Loop::loop});
+}
 
 const VehicleChoice& showroom_car(int carsno) { return line_up[std::clamp(carsno, 0, int(std::size(line_up)) - 1)]; }
 
@@ -154,7 +158,7 @@ ShowroomStage add_showroom_stage() {
   add_view(positions[0]);
   for (const Vec3 position : still) add_view(position);
 
-  ShowroomStage stage{root, cars, views, {}, {}};
+  ShowroomStage stage{root, table, cars, views, {}, {}};
   for (size_t pose = 0; pose < stage.positions.size(); ++pose) {
     stage.positions[pose] = positions[pose];
     stage.angles[pose] = looking(positions[pose], aim);

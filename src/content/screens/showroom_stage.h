@@ -10,6 +10,7 @@ using namespace engine;
 /// The showroom's set: a turntable in a little plaza, the nine cars on it and the views of it.
 struct ShowroomStage {
   Object& root;                   ///< Inactive.
+  Object& table;                  ///< Turns slowly, with the cars on it.
   Slots cars;                     ///< By number; all inactive.
   Slots views;                    ///< The moving view, then the three that stand still.
   std::array<Vec3, 4> positions;  ///< Of the moving view, for the first four cars.
@@ -17,5 +18,8 @@ struct ShowroomStage {
 };
 
 ShowroomStage add_showroom_stage();
+
+/// Sets the table turning slowly from where it stands.
+void spin(Object& table);
 
 }  // namespace content

@@ -112,5 +112,20 @@ TEST_F(Showroom, ALockedCarCannotBeDrivenAndBackGoesToTheMenu) {
   EXPECT_EQ(scenes().current_index(), game::menu_scene);
 }
 
+TEST_F(Showroom, ADragAcrossTheCarTurnsTheTableAndLettingGoSetsItTurningAgain) {
+  Object& table = *find("Turntable");
+  const float before = table.local_euler().y;
+  for (int frame = 0; frame <= 10; ++frame) {
+    hands.touch(1, {-2 + 0.2f * float(frame), 1});
+    run_frame();
+  }
+  EXPECT_NEAR(std::remainder(table.local_euler().y - before, 360.f), -36, 3);
+  run_frame();  // let go
+  const float released = table.local_euler().y;
+  run_seconds(1);
+  EXPECT_NEAR(std::remainder(table.local_euler().y - released, 360.f), 15, 1);
+  EXPECT_EQ(state().carsno, 0);
+}
+
 }  // namespace
 }  // namespace playtest
