@@ -30,6 +30,7 @@ void Campaign::choose(int level) const {
   game::GameManager& record = game::state();
   record.mode = mode;
   record.carsno = mode - 1;
+  record.vehicle_list = game::campaign_vehicles;
   record.environment = environment;
   record.i_CurrentLevel = level;
   record.i_GameMode = game::story_mode;

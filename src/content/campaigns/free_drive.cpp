@@ -2,16 +2,38 @@
 
 #include "content/campaigns/campaigns.h"
 #include "content/campaigns/supplies.h"
+#include "content/screens/vehicle_screens.h"
 #include "controllers/roads/lane.h"
+#include "game/core/level_steps.h"
 #include "game/missions/fuel.h"
 
 namespace content {
 namespace {
 
-/// The vehicle of the campaign that the player comes from.
+/// The vehicles of the selection that can be driven, by `carsno`.
+struct SelectionVehicle {
+  int carsno;
+  VehicleChoice choice;
+};
+const SelectionVehicle selection_vehicles[] = {
+    {2, {.kind = VehicleKind::hatchback, .paint = palette::red}},
+    {3, {.kind = VehicleKind::rickshaw, .paint = palette::yellow}},
+    {4, VehicleChoice::bus(1)},
+};
+
+/// The vehicle of the screen that the player comes from: the showroom, the vehicle selection or a campaign.
 VehicleChoice chosen_vehicle() {
-  if (game::state().mode == rickshaw_mode) return {.kind = VehicleKind::rickshaw, .paint = palette::yellow};
-  return VehicleChoice::bus(std::max(1, game::state().bus_Number));
+  const game::GameManager& record = game::state();
+  if (record.vehicle_list == game::showroom_cars) return showroom_car(record.carsno);
+  VehicleChoice choice = record.mode == rickshaw_mode
+                             ? VehicleChoice{.kind = VehicleKind::rickshaw, .paint = palette::yellow}
+                             : VehicleChoice::bus(1);
+  if (record.vehicle_list == game::selection_vehicles) {
+    const auto* row = game::row_where(selection_vehicles, [&](const auto& row) { return row.carsno == record.carsno; });
+    if (row) choice = row->choice;
+  }
+  if (choice.kind == VehicleKind::bus) choice.livery = std::max(1, record.bus_Number);
+  return choice;
 }
 
 }  // namespace

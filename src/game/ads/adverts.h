@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/behaviour.h"
 
 namespace game {
@@ -23,6 +25,8 @@ inline void show_banner() {
 inline void show_interstitial() {
   if (AdvertManager::instance) AdvertManager::instance->ShowInterstitial();
 }
+/// Offers a rewarded advert, and tells whether it was watched to the end. Without a manager the reward is given.
+inline void show_rewarded(std::function<void(bool rewarded)> done) { done(true); }
 inline void rate_us() {
   if (AdvertManager::instance) AdvertManager::instance->RateUs();
 }

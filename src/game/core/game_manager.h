@@ -11,6 +11,12 @@ namespace game {
 using namespace engine;
 
 enum GameMode { story_mode = 1, free_drive_mode = 2 };
+/// The list of vehicles that `carsno` counts in, by the screen that set it last.
+enum VehicleList {
+  campaign_vehicles,   ///< 0 bike, 1 cycle, 2 car, 3 rickshaw: mode - 1.
+  selection_vehicles,  ///< As the campaigns, and 4 the bus.
+  showroom_cars,       ///< The showroom's nine cars, which take no fuel.
+};
 enum SteeringMode { arrow_steering = 1, wheel_steering = 2, tilt_steering = 3 };
 
 /// Settles a level end step against the countdown.
@@ -33,6 +39,7 @@ struct GameManager {
   int i_CurrentLevel = 1;   ///< 1..30; 25..27 are the bike races.
   int i_GameMode = 1;       ///< story_mode or free_drive_mode.
   int carsno = 0;           ///< The vehicle; gameplay knows 0..3.
+  int vehicle_list = 0;     ///< The VehicleList that carsno counts in.
   int bus_Number = 0;       ///< The menu's bus, 1..4.
   bool playername = false;  ///< A name has been entered.
   bool nextlevel = false;   ///< Next was pressed: the selection scene opens on the level panel.

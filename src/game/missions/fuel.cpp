@@ -23,6 +23,7 @@ struct FuelledKind {
 constexpr FuelledKind fuelled_kinds[] = {{0, 10, 0, 50}, {2, 7, 1, 100}, {3, 10, 2, 70}};
 
 const FuelledKind* chosen_kind() {
+  if (state().vehicle_list == showroom_cars) return nullptr;
   return row_where(fuelled_kinds, [](const FuelledKind& kind) { return kind.carsno == state().carsno; });
 }
 
