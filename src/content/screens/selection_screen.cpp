@@ -4,6 +4,7 @@
 #include "content/screens/front_end.h"
 #include "content/screens/level_panels.h"
 #include "content/screens/live_view.h"
+#include "content/screens/vehicle_screens.h"
 #include "content/worlds/scene_parts.h"
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
@@ -81,6 +82,21 @@ Object& add_mode_list(Object& canvas, modeselection& selection) {
                   {selection, &modeselection::sele1});
   confirm.set_active(false);
   return screen;
+}
+
+/// Beside the jobs: driving about freely in a vehicle of one's choice, and the showroom's cars.
+void add_free_ride_keys(Object& canvas, Object& mode_list) {
+  Object& vehicles = add_vehicle_selection(canvas);
+  Object& showroom = add_showroom(canvas);
+  Object& keys = add_group(add_anchor(mode_list, {1, -1}), "FreeRideKeys", {-2.4f, 1.2f});
+  const auto open = [list = ObjectRef(mode_list)](Object& screen) {
+    return [list, screen = ObjectRef(screen)] {
+      list->set_active(false);
+      screen->set_active(true);
+    };
+  };
+  add_tile_button(keys, "FreeRideBtn", {-1.05f, 0}, palette::teal, icons::free_drive, "Free ride", open(vehicles));
+  add_tile_button(keys, "ShowroomBtn", {1.05f, 0}, palette::purple, icons::car, "Showroom", open(showroom));
 }
 
 Object& add_environment_panel(Object& canvas, modeselection& selection) {
@@ -180,8 +196,10 @@ void add_bike_loading(Object& canvas, modeselection& selection) {
 
 void add_top_bar(Object& canvas, modeselection& selection) {
   // The level panels have a way back of their own.
-  Object& home = add_shown_while(add_anchor(canvas, {-1, 1}), "HomeKey",
-                                 [holder = selection.mode[modeselection::level_holder]] { return !holder->active_self(); });
+  Object& home = add_shown_while(add_anchor(canvas, {-1, 1}), "HomeKey", [&selection] {
+    return selection.mode[modeselection::mode_list]->active_self() ||
+           selection.mode[modeselection::environment_panel]->active_self();
+  });
   add_button(home, "BackToMenu", {1.2f, -1.2f}, Vec2{1.5f}, key_look(palette::purple, 0.75f, icons::home),
              {selection, &modeselection::baccars});
   Object& purse = add_sprite(add_anchor(canvas, {1, 1}), "Coins", {-2, -1.2f}, {3.4f, 1.1f},
@@ -201,6 +219,7 @@ void build_selection() {
   selection.modelevel = spare_slots(3);
   selection.mode = {add_mode_list(canvas, selection), add_environment_panel(canvas, selection),
                     add_level_holder(canvas, selection)};
+  add_free_ride_keys(canvas, *selection.mode[modeselection::mode_list]);
   add_top_bar(canvas, selection);
   add_bike_loading(canvas, selection);
 }
