@@ -1,6 +1,7 @@
 #include "content/odd_jobs.h"
 
 #include "content/campaigns/campaigns.h"
+#include "content/screens/advert_screens.h"
 #include "controllers/car/driver_controls.h"
 #include "controllers/character/walker.h"
 #include "game/core/game_controller.h"
@@ -28,6 +29,7 @@ std::unique_ptr<Engine> launch_game(uint64_t seed) {
   controllers::walker_controls() = {};
   auto game = std::make_unique<Engine>(
       std::vector{straight_to_a_level("Menu"), straight_to_a_level("Selection"), gameplay_scene()}, seed);
+  add_advert_manager();
   scenes().load(game::menu_scene);
   return game;
 }
