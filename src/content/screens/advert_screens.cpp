@@ -13,7 +13,7 @@ namespace {
 using namespace ui;
 
 constexpr char32_t tick = 0xe5ca, cross = 0xe5cd, info = 0xe88e, shown_icon = 0xe8f4, hidden_icon = 0xe8f5,
-                   card_icon = 0xe8ad, gift = 0xe8f6, open_icon = 0xe89e;
+                   card_icon = 0xe06e, gift = 0xe8f6, open_icon = 0xe89e;
 
 /// A card of the dialogs' kind, with an emblem, over a dimmed screen that takes every touch.
 Object& add_card_screen(Object& parent, std::string name, Vec2 size, char32_t icon, Color color, std::string title) {
@@ -37,9 +37,11 @@ Object& add_native_panel(game::MobAdsNetwork& manager) {
   root.keep_across_loads();
   auto& canvas = root.add<Canvas>(advert_layer);
   canvas.set_enabled(false);
-  Object& panel =
-      add_sprite(add_anchor(root, {0, -1}), "NativePanel", {0, margin + 0.9f}, {6.6f, 1.8f}, paper_look(0.45f))
-          .object();
+  constexpr Vec2 size{6.6f, 1.8f};
+  Object& slot = add_group(add_anchor(root, {0, -1}), "NativeSlot", {-size.x / 2, margin + size.y});
+  Sprite& face = add_sprite(slot, "NativePanel", {size.x / 2, -size.y / 2}, size, paper_look(0.45f));
+  TipCards::keep_clear(slot, face, root, [] { return 1.f; });
+  Object& panel = face.object();
   manager.adIcon = add_sprite(panel, "Icon", {-2.55f, 0}, Vec2{1.2f}, {});
   manager.adHeadline =
       add_text(panel, "", {-1.7f, 0.45f}, {.size = 0.42f, .color = ink, .align = Align::left}, "Headline");
@@ -56,10 +58,16 @@ Object& add_native_panel(game::MobAdsNetwork& manager) {
 
 }  // namespace
 
-Rect banner_area() {
-  // The coins' purse ends 4.02 below the top; the steering wheel begins 5.55 below it at 10 units high.
-  constexpr Vec2 size{3.3f, 0.95f};
-  return {margin, -4.2f - size.y, size.x, size.y};
+Rect banner_area(float safe_height) {
+  // Below the coins, which end 4.02 below the top, and above the tallest control of the lower left corner, the
+  // walking stick, which reaches 4.7 above the bottom.
+  constexpr float top = 4.1f, lowest = 4.78f, full_height = 0.9f;
+  constexpr Vec2 full_size{4.2f, full_height};
+  const float room = safe_height - top - lowest;
+  // Smaller than this it could not be read, and it gives way.
+  const float scale = room >= full_height ? 1 : room >= full_height * 0.75f ? room / full_height : 0;
+  const Vec2 size = full_size * scale;
+  return {margin, -top - size.y, size.x, size.y};
 }
 
 game::MobAdsNetwork& add_advert_manager() {
@@ -80,25 +88,25 @@ Object& add_consent_panel(Object& parent) {
   Object& holder = add_group(parent, "Consent");
   auto& consent = holder.add<game::ConcentAndPolicy>();
 
-  Object& question = add_card_screen(holder, "ConsentPanel", {9, 6.4f}, info, palette::blue, "Tips between jobs");
+  Object& question = add_card_screen(holder, "ConsentPanel", {10, 7.2f}, info, palette::blue, "Tips between jobs");
   add_text(question,
-           "Now and then Odd Jobs shows a short driving tip. The tips come with the game: they need no "
-           "network and collect nothing about you.",
-           {0, 0.55f}, {.size = 0.42f, .color = palette::slate, .wrap_width = 7.8f});
-  add_word_button(question, "ConsentAcceptBtn", {-2.05f, -1.35f}, 3.8f, palette::green, tick, "Accept",
+           "Now and then Odd Jobs shows a short driving tip. The tips are part of the game: they need no network "
+           "and collect nothing about you.",
+           {0, 0.72f}, {.size = 0.4f, .color = palette::slate, .wrap_width = 8.6f});
+  add_word_button(question, "ConsentAcceptBtn", {-2.1f, -1.2f}, 3.9f, palette::green, tick, "Accept",
                   {consent, &game::ConcentAndPolicy::Accept});
-  add_word_button(question, "ConsentDeclineBtn", {2.05f, -1.35f}, 3.8f, palette::blue, cross, "Decline",
+  add_word_button(question, "ConsentDeclineBtn", {2.1f, -1.2f}, 3.9f, palette::blue, cross, "Decline",
                   {consent, &game::ConcentAndPolicy::Decline});
-  Button& privacy = add_button(question, "ConsentPrivacyBtn", {0, -2.65f}, {3.8f, smallest_button}, {.corner = 0.4f},
+  Button& privacy = add_button(question, "ConsentPrivacyBtn", {0, -2.78f}, {3.9f, smallest_button}, {.corner = 0.4f},
                                {consent, &game::ConcentAndPolicy::ShowPrivacy});
   add_text(privacy.object(), "Privacy notice", Vec2{0}, {.size = 0.44f, .color = palette::blue});
 
-  Object& notice = add_card_screen(holder, "PrivacyPanel", {9, 6.4f}, info, palette::teal, "Your privacy");
+  Object& notice = add_card_screen(holder, "PrivacyPanel", {10, 7.2f}, info, palette::teal, "Your privacy");
   add_text(notice,
-           "Odd Jobs keeps your progress, coins and settings on this device only. It sends nothing about "
-           "you anywhere, and its tips are part of the game. Your answer here changes no game feature.",
-           {0, 0.35f}, {.size = 0.4f, .color = palette::slate, .wrap_width = 7.8f});
-  add_word_button(notice, "PrivacyOkayBtn", {0, -1.95f}, 3.8f, palette::green, tick, "Okay",
+           "Odd Jobs keeps your progress, coins and settings on this device only. It sends nothing about you "
+           "anywhere, and its tips are part of the game. Your answer changes nothing else in the game.",
+           {0, 0.45f}, {.size = 0.4f, .color = palette::slate, .wrap_width = 8.6f});
+  add_word_button(notice, "PrivacyOkayBtn", {0, -2.1f}, 3.9f, palette::green, tick, "Okay",
                   {consent, &game::ConcentAndPolicy::PrivacyOkay});
 
   consent.consentPanel = question.parent();

@@ -2,6 +2,8 @@
 
 #include "content/hud/widgets.h"
 #include "content/screens/advert_screens.h"
+#include "engine/input/input.h"
+#include "engine/ui/control.h"
 
 namespace content {
 namespace {
@@ -10,7 +12,7 @@ using namespace ui;
 using game::AdFormat;
 
 /// A light bulb, for a bright idea.
-constexpr char32_t bulb = 0xe90f;
+constexpr char32_t bulb = 0xe90f, tick = 0xe5ca;
 
 /// One advert of the mobile service, as the tips stand in for it.
 class TipAdvert final : public game::SdkAdvert {
@@ -93,15 +95,11 @@ class TipAdvert final : public game::SdkAdvert {
 
 const std::vector<std::string_view>& TipCards::tips() {
   static const std::vector<std::string_view> all{
-      "Brake early: the bus is heavy!",
-      "Follow the yellow arrow. It points to your next job.",
-      "Ease off before a bend, then speed up out of it.",
-      "Coins on the road add up. Grab them as you pass!",
-      "Going the wrong way? Shift to R and back out.",
-      "Keep an eye on the clock: it blinks near the end.",
-      "Long route? Watch the fuel gauge under the speed.",
-      "Try the camera button for a better view.",
-      "A friendly horn lets the town know you are coming.",
+      "Brake early: the bus is heavy!",       "Follow the yellow arrow to the next job.",
+      "Slow down before a bend, not in it.",  "Coins on the road add up. Grab them!",
+      "Wrong way? Shift to R and back out.",  "The clock blinks when time runs short.",
+      "Long route? Keep an eye on the fuel.", "Try the camera button for a new view.",
+      "Honk the horn to say hello!",
   };
   return all;
 }
@@ -164,9 +162,11 @@ void TipCards::hide_banner() { show_banner_view(AdFormat::banner, false); }
 
 void TipCards::show_banner_view(AdFormat format, bool shown) {
   const bool medium = format == AdFormat::medium_rectangle;
-  Object& view = *(medium ? medium_ : banner_);
-  if (shown && !view.active_self()) (medium ? medium_text_ : banner_text_)->text = next_tip();
-  view.set_active(shown);
+  // An advert may outlive its view as the game closes.
+  Object* view = (medium ? medium_ : banner_).get();
+  if (!view) return;
+  if (shown && !view->active_self()) (medium ? medium_text_ : banner_text_)->text = next_tip();
+  view->set_active(shown);
 }
 
 void TipCards::open_card(bool rewarded, std::function<void()> closed) {
@@ -183,35 +183,56 @@ void TipCards::close_card() {
   if (on_close_) std::exchange(on_close_, nullptr)();
 }
 
+void TipCards::keep_clear(Object& slot, const Sprite& face, const Object& canvas, std::function<float()> fit) {
+  slot.add<EachFrame>([&slot, &face, &canvas, fit] {
+    const float scale = fit();
+    const Vec2 extent = face.size * scale * glm::abs(Vec2{slot.parent()->scale()});
+    const Vec2 corner = Vec2{slot.position()};
+    const Rect area{corner.x, corner.y - extent.y, extent.x, extent.y};
+    const auto controls = Control::showing();
+    const bool in_the_way = std::any_of(controls.begin(), controls.end(), [&](const Control* control) {
+      return !control->object().is_within(canvas) && area.overlaps(control->area());
+    });
+    slot.set_local_scale(in_the_way ? 0 : scale);
+  });
+}
+
 void TipCards::build_banner(Object& canvas) {
-  const Rect area = banner_area();
-  Object& anchor = add_anchor(canvas, {-1, 1});
-  Sprite& strip = add_sprite(anchor, "AdvertBanner", area.centre(), {area.width, area.height},
+  const Rect full = banner_area();
+  // Where the safe area is short it shrinks, and where it is shorter still it gives way.
+  Object& slot = add_group(add_anchor(canvas, {-1, 1}), "BannerSlot", {full.x, full.max().y});
+  Sprite& strip = add_sprite(slot, "AdvertBanner", {full.width / 2, -full.height / 2}, {full.width, full.height},
                              {.fill = colors::white, .fill_below = paper, .corner = 0.3f, .shadow = 0.25f});
   Object& banner = strip.object();
-  add_sprite(banner, "Bulb", {-area.width / 2 + 0.5f, 0}, Vec2{0.66f}, key_look(palette::yellow, 0.66f, bulb));
+  add_sprite(banner, "Bulb", {-full.width / 2 + 0.5f, 0}, Vec2{0.62f}, key_look(palette::yellow, 0.62f, bulb));
+  const float room = full.width - 1.15f;
   banner_text_ =
-      add_text(banner, "", {0.32f, 0},
-               {.size = 0.3f, .color = ink, .wrap_width = area.width - 1.2f, .fit_width = area.width - 1.2f}, "Tip");
+      add_text(banner, "", {0.4f, 0}, {.size = 0.31f, .color = ink, .wrap_width = room, .fit_width = room}, "Tip");
   banner.set_active(false);
   banner_ = banner;
+  keep_clear(slot, strip, canvas,
+             [] { return banner_area(input().screen().safe_area().height).height / banner_area().height; });
 }
 
 void TipCards::build_medium_rectangle(Object& canvas) {
-  Object& anchor = add_anchor(canvas, {-1, 0});
   constexpr Vec2 size{4.2f, 3.5f};
-  Object& panel = add_sprite(anchor, "AdvertPanel", {margin + size.x / 2, 0}, size, paper_look(0.45f)).object();
-  add_sprite(panel, "Emblem", {0, 0.8f}, Vec2{1.3f}, key_look(palette::yellow, 1.3f, icons::bus));
+  // In the lower left corner; in a level that is the steering's, so there it gives way.
+  Object& slot = add_group(add_anchor(canvas, {-1, -1}), "PanelSlot", {margin, margin + size.y});
+  Sprite& face = add_sprite(slot, "AdvertPanel", {size.x / 2, -size.y / 2}, size, paper_look(0.45f));
+  Object& panel = face.object();
+  add_sprite(panel, "Emblem", {0, 0.8f}, Vec2{1.3f}, key_look(palette::yellow, 1.3f, bulb));
   add_text(panel, "Driving tip", {0, -0.15f}, {.size = 0.42f, .color = palette::slate});
   medium_text_ = add_text(panel, "", {0, -0.95f}, {.size = 0.36f, .color = ink, .wrap_width = size.x - 0.6f}, "Tip");
   panel.set_active(false);
   medium_ = panel;
+  keep_clear(slot, face, canvas, [] { return 1.f; });
 }
 
 void TipCards::build_card(Object& canvas) {
-  Object& card = add_backdrop(canvas, "AdvertCard", ink.with_alpha(0.72f)).object();
-  Object& face = add_sprite(card, "Card", {0, -0.3f}, {8.2f, 6}, paper_look(0.7f)).object();
-  add_sprite(face, "Emblem", {0, 3}, Vec2{2},
+  constexpr Vec2 size{8.6f, 7.8f};
+  Object& card = add_backdrop(canvas, "AdvertCard", ink.with_alpha(0.8f)).object();
+  Object& face = add_sprite(card, "Card", {0, -0.35f}, size, paper_look(0.7f)).object();
+  add_sprite(face, "Emblem", {0, size.y / 2}, Vec2{2},
              {.fill = blend(palette::yellow, colors::white, 0.2f),
               .fill_below = palette::yellow,
               .corner = 2,
@@ -220,9 +241,9 @@ void TipCards::build_card(Object& canvas) {
               .shadow = 0.3f,
               .icon = bulb,
               .icon_color = ink});
-  card_title_ = add_text(face, "", {0, 1.45f}, {.size = 0.8f, .color = ink, .fit_width = 7.4f}, "Title");
-  card_text_ = add_text(face, "", {0, 0.1f}, {.size = 0.56f, .color = palette::slate, .wrap_width = 7}, "Tip");
-  Button& close = add_word_button(face, "CloseAdvertBtn", {0, -1.85f}, 4.2f, palette::green, icons::play, "Got it",
+  card_title_ = add_text(face, "", {0, size.y / 2 - 1.75f}, {.size = 0.8f, .color = ink, .fit_width = 7.6f}, "Title");
+  card_text_ = add_text(face, "", {0, 0.45f}, {.size = 0.58f, .color = palette::slate, .wrap_width = 7.4f}, "Tip");
+  Button& close = add_word_button(face, "CloseAdvertBtn", {0, -2.2f}, 4.4f, palette::green, tick, "Got it",
                                   {*this, &TipCards::close_card});
   close.keys |= key_back;
   close.object().add<Prompt>();

@@ -37,6 +37,10 @@ class TipCards final : public Behaviour, public game::AdvertSdk, public game::Ad
                    std::function<void()> shown) override;
   void hide_banner() override;
 
+  /// Keeps a view, pinned at the upper left corner of its slot, at the size that `fit` gives, and out of the way of
+  /// any control of a menu or dialog where it would lie.
+  static void keep_clear(Object& slot, const Sprite& face, const Object& canvas, std::function<float()> fit);
+
   /// The card's button.
   void close_card();
   bool card_is_open() const { return bool(on_close_); }
