@@ -207,7 +207,8 @@ void TipCards::build_banner(Object& canvas) {
   add_sprite(banner, "Bulb", {-full.width / 2 + 0.5f, 0}, Vec2{0.62f}, key_look(palette::yellow, 0.62f, bulb));
   const float room = full.width - 1.15f;
   banner_text_ =
-      add_text(banner, "", {0.4f, 0}, {.size = 0.31f, .color = ink, .wrap_width = room, .fit_width = room}, "Tip");
+      add_text(banner, "", {-full.width / 2 + 0.98f, 0},
+               {.size = 0.31f, .color = ink, .align = Align::left, .wrap_width = room, .fit_width = room}, "Tip");
   banner.set_active(false);
   banner_ = banner;
   keep_clear(slot, strip, canvas,

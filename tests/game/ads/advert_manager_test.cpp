@@ -118,6 +118,24 @@ TEST_F(Adverts, TheSecondNetworkLogsARewardWatchedToTheEndOnly) {
   EXPECT_EQ(lines_saying("Vantor Ads Ad Completed"), 1);
 }
 
+TEST_F(Adverts, OnAnIphoneOnlyTheInterstitialUsesItsOwnPlacement) {
+  for (const bool iphone : {false, true}) {
+    Object& object = spawn("Network");
+    auto& manager = object.add<VantorAdsManager>(network, AdvertSettings{});
+    manager.iphone_player = iphone;
+    run_frames(1);
+    EXPECT_EQ(network.initialised_with, "0000000");
+    EXPECT_TRUE(network.test_mode);
+    network.loads.clear();
+    manager.OnInitializationComplete();
+    EXPECT_EQ(network.loads,
+              (std::vector<std::string>{"Banner_Android", iphone ? "Interstitial_iOS" : "Interstitial_Android",
+                                        "Rewarded_Android"}));
+    object.destroy();
+    run_frames(1);
+  }
+}
+
 TEST_F(Adverts, OfflineTheServiceIsAskedAgainEveryFiveSecondsOfRealTimeAndOnceReadyNeverAgain) {
   machine.network = Reachability::none;
   MobAdsNetwork& manager = start();
