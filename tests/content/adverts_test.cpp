@@ -38,6 +38,8 @@ class AdvertsInPlay : public PlayTest {
 };
 
 TEST_F(AdvertsInPlay, ATipCardTakesEveryTouchAndBehindADialogLeavesTheGameStopped) {
+  // Offline, so that the cards are the second network's, which stop the clock.
+  session.machine.network = Reachability::none;
   closes_tip_cards = false;
   begin("bus", 1);
   (void)play_until([] { return false; }, 2);

@@ -102,6 +102,11 @@ TEST_F(Adverts, AnAdvertOfTheSecondNetworkStopsTheGameAndGivesBackTheTimeScaleTh
     network.listener->OnShowComplete(placement, ShowCompletion::completed);
     EXPECT_EQ(game_clock().time_scale(), c.expected_after) << c.set_before;
   }
+  // News of an end without a start, or of a second end, changes nothing.
+  game_clock().set_time_scale(0.5f);
+  network.listener->OnShowComplete(placement, ShowCompletion::unknown);
+  EXPECT_EQ(game_clock().time_scale(), 0.5f);
+
   // Starting one reloads it; a failed show leaves the clock alone.
   EXPECT_EQ(std::count(network.loads.begin(), network.loads.end(), placement), 4);
   game_clock().set_time_scale(1);
@@ -142,10 +147,11 @@ TEST_F(Adverts, OfflineTheServiceIsAskedAgainEveryFiveSecondsOfRealTimeAndOnceRe
   game_clock().set_time_scale(0);
   manager.InitializeAds();
   manager.InitializeAds();
-  run_seconds(14.9f);
-  EXPECT_TRUE(sdk.initialisations.empty());
-
+  run_seconds(12);
+  // Back online between two retries: the next one, at 15 s, finds it.
   machine.network = Reachability::carrier_data;
+  run_seconds(2.9f);
+  EXPECT_TRUE(sdk.initialisations.empty());
   run_seconds(0.2f);
   EXPECT_EQ(sdk.initialisations.size(), 1u);
   // Until the answer comes, each call asks again.
@@ -158,6 +164,18 @@ TEST_F(Adverts, OfflineTheServiceIsAskedAgainEveryFiveSecondsOfRealTimeAndOnceRe
   EXPECT_TRUE(sdk.initialisations.empty());
   // Two answers loaded each format once.
   EXPECT_EQ(sdk.created, 7);
+}
+
+TEST_F(Adverts, AnAnswerThatArrivesAfterTheManagerIsGoneIsIgnored) {
+  machine.network = Reachability::local_network;
+  Object& object = spawn("Adverts");
+  object.add<MobAdsNetwork>(sdk, AdvertSettings{});
+  run_frames(1);
+  ASSERT_EQ(sdk.initialisations.size(), 1u);
+  object.destroy();
+  run_frames(1);
+  sdk.complete_initialisation();
+  EXPECT_EQ(sdk.created, 0);
 }
 
 TEST_F(Adverts, AFailedNativeAdvertIsAskedForAgainAfterFiveSecondsNotAtOnce) {
@@ -216,11 +234,17 @@ TEST_F(Adverts, ARewardIsAnsweredOnceWhateverTheAdvertDoes) {
   watch(false);
   EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
 
-  // A later advert that a button shows grants nothing more.
+  // One that loaded but will not show.
   newest(AdFormat::rewarded).finish_loading();
+  ask();
+  if (const auto failed = newest(AdFormat::rewarded).events.failed_to_show) failed("Expired");
+  EXPECT_EQ(answers, (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(lines_saying("RewardedAdFailedToShow event received with message: Expired"), 1);
+
+  // A later advert that a button shows grants nothing more.
   manager.ShowRewardedAd();
   ScriptedAdvert::tell(newest(AdFormat::rewarded).events.earned_reward);
-  EXPECT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers.size(), 4u);
 }
 
 TEST_F(Adverts, WithoutAManagerARewardIsRefusedAtOnce) {
