@@ -124,7 +124,13 @@ TEST_F(AdvertsInPlay, Pictures) {
     album.take("advert_buttons");
     ASSERT_TRUE(tap("ShowCustomBannerBtn") && tap("ShowNativeBtn") && tap("AdvertButtonsCloseBtn"));
     session.run_seconds(0.5f);
+    album.take("big_banner_and_panel_give_way");
+    // As they would look where no control is in their way.
+    const ObjectRef hud = find("Hud");
+    hud->set_active(false);
+    session.run_seconds(0.5f);
     album.take("big_banner_and_panel");
+    hud->set_active(true);
     game::MobAdsNetwork::live()->HideCustomBanner();
     game::MobAdsNetwork::live()->HideNativeAd();
     ASSERT_TRUE(tap("PauseBtn") && run_until(card_is_open, 1));

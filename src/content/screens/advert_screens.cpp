@@ -38,7 +38,8 @@ Object& add_native_panel(game::MobAdsNetwork& manager) {
   auto& canvas = root.add<Canvas>(advert_layer);
   canvas.set_enabled(false);
   constexpr Vec2 size{6.6f, 1.8f};
-  Object& slot = add_group(add_anchor(root, {0, -1}), "NativeSlot", {-size.x / 2, margin + size.y});
+  // In the lower right corner, clear of the big banner in the lower left one at any width.
+  Object& slot = add_group(add_anchor(root, {1, -1}), "NativeSlot", {-margin - size.x, margin + size.y});
   Sprite& face = add_sprite(slot, "NativePanel", {size.x / 2, -size.y / 2}, size, paper_look(0.45f));
   TipCards::keep_clear(slot, face, root, [] { return 1.f; });
   Object& panel = face.object();
