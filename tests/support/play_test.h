@@ -41,6 +41,9 @@ class PlayTest : public testing::Test {
       const Condition& condition, float seconds, const std::function<void()>& act = [] {}) {
     for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
       act();
+      // As a player would, it closes a tip card first; a tap is a press in one frame and a release in the next.
+      if (closes_tip_cards && frame % 2 == 0 && can_press("CloseAdvertBtn"))
+        session.hands.hold(showing_control("CloseAdvertBtn"));
       session.run_frame();
     }
     return condition();
@@ -78,6 +81,8 @@ class PlayTest : public testing::Test {
   static void set_coins(int amount) { game::coins::earn(amount - game::coins::balance()); }
 
   Session session{1};
+  /// Whether run_until() closes the tip cards that the adverts show.
+  bool closes_tip_cards = true;
 };
 
 }  // namespace playtest

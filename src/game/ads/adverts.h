@@ -12,6 +12,8 @@ class AdvertManager : public engine::Behaviour {
   virtual void ShowBanner() = 0;
   virtual void ShowInterstitial() = 0;
   virtual void RateUs() = 0;
+  /// `done` hears exactly once whether the player earned the reward.
+  virtual void ShowRewarded(std::function<void(bool rewarded)> done) = 0;
 
   static inline engine::Ref<AdvertManager> instance;
 };
@@ -25,10 +27,17 @@ inline void show_banner() {
 inline void show_interstitial() {
   if (AdvertManager::instance) AdvertManager::instance->ShowInterstitial();
 }
-/// Offers a rewarded advert, and tells whether it was watched to the end. Without a manager the reward is given.
-inline void show_rewarded(std::function<void(bool rewarded)> done) { done(true); }
 inline void rate_us() {
   if (AdvertManager::instance) AdvertManager::instance->RateUs();
+}
+/// Shows a rewarded advert; `done(true)` once the player has earned the reward, `done(false)` when there is no
+/// advert to show or it ended without one. Without a manager, at once `done(false)`.
+inline void show_rewarded(std::function<void(bool rewarded)> done) {
+  if (AdvertManager::instance) {
+    AdvertManager::instance->ShowRewarded(std::move(done));
+  } else if (done) {
+    done(false);
+  }
 }
 
 }  // namespace adverts

@@ -1,0 +1,237 @@
+#include <cstdlib>
+
+#include "content/hud/widgets.h"
+#include "content/screens/advert_screens.h"
+#include "content/screens/tip_cards.h"
+#include "engine/base/text.h"
+#include "engine/input/input.h"
+#include "engine/store/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/sprite.h"
+#include "game/ads/advert_buttons.h"
+#include "game/core/game_controller.h"
+#include "playtest/album.h"
+#include "support/engine_test.h"
+#include "support/play_test.h"
+
+namespace playtest {
+namespace {
+
+using game::state;
+
+/// Where a sprite lies in the plane.
+Rect area_of(const Sprite& sprite) {
+  const Vec2 extent = sprite.size * glm::abs(Vec2{sprite.object().scale()});
+  const Vec2 low = Vec2{sprite.object().position()} - extent / 2.f;
+  return {low.x, low.y, extent.x, extent.y};
+}
+
+class AdvertsInPlay : public PlayTest {
+ protected:
+  AdvertsInPlay() { session.machine.network = Reachability::local_network; }
+
+  static bool card_is_open() {
+    const ObjectRef card = find("AdvertCard");
+    return card && card->active();
+  }
+};
+
+TEST_F(AdvertsInPlay, ATipCardTakesEveryTouchAndBehindADialogLeavesTheGameStopped) {
+  // Offline, so that the cards are the second network's, which stop the clock.
+  session.machine.network = Reachability::none;
+  closes_tip_cards = false;
+  begin("bus", 1);
+  (void)play_until([] { return false; }, 2);
+  ASSERT_TRUE(tap("PauseBtn"));
+  ASSERT_TRUE(run_until(card_is_open, 1));
+  session.run_seconds(1);
+  EXPECT_EQ(game_clock().time_scale(), 0);
+  EXPECT_FALSE(can_press("ResumeBtn") || can_press("PauseBtn"));
+
+  ASSERT_TRUE(tap("CloseAdvertBtn"));
+  EXPECT_FALSE(card_is_open());
+  ASSERT_TRUE(wait_for_dialog("PauseDialog"));
+  session.run_seconds(1);
+  EXPECT_EQ(open_dialog(), "PauseDialog");
+  ASSERT_TRUE(tap("ResumeBtn"));
+  EXPECT_EQ(game_clock().time_scale(), 1);
+
+  // The end dialog asks for one as it arrives; closing it leaves the dialog's stop in force.
+  ASSERT_TRUE(play_until([] { return game::level_controller().win; }));
+  ASSERT_TRUE(run_until(card_is_open, 10));
+  ASSERT_TRUE(tap("CloseAdvertBtn"));
+  session.run_seconds(2);
+  EXPECT_EQ(open_dialog(), "LevelCompleteDialog");
+}
+
+TEST_F(AdvertsInPlay, TheBannerCoversNoControlNorTheClockOnAnyScreen) {
+  const std::pair<int, game::SteeringMode> plays[] = {
+      {1, game::arrow_steering}, {1, game::wheel_steering}, {14, game::tilt_steering}, {4, game::arrow_steering}};
+  for (const Screen screen :
+       {Screen{1280, 720}, Screen{1024, 768}, Screen{1680, 720}, Screen{844, 390, 44, 44, 0, 21}}) {
+    for (const auto& [level, steering] : plays) {
+      SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " level " << level << " steering "
+                                      << steering);
+      begin("bus", level);
+      input().set_screen(screen);
+      (void)play_until([] { return false; }, 3, steering);
+      const ObjectRef banner = find("AdvertBanner");
+      ASSERT_TRUE(banner && banner->active());
+      const Rect area = area_of(banner->get<Sprite>());
+      // Only a phone's short safe area may shrink it.
+      EXPECT_GE(area.height, screen.inset_bottom > 0 ? 0 : content::banner_area().height - 0.01f);
+      EXPECT_TRUE(input().screen().safe_area().contains(area.min()) &&
+                  input().screen().safe_area().contains(area.max()));
+      int controls = 0;
+      for (const Control* control : Control::showing()) {
+        if (&control->type() == &ComponentType::of<Control>() || !control->is_reachable()) continue;
+        ++controls;
+        EXPECT_FALSE(area.overlaps(control->area())) << control->object().name();
+      }
+      EXPECT_GE(controls, 2);
+      for (const char* shown : {"TimerBg", "Minimap", "Purse"}) {
+        EXPECT_FALSE(area.overlaps(area_of(find(shown)->get<Sprite>()))) << shown;
+      }
+    }
+  }
+}
+
+/// Pictures of every advert screen at three shapes of screen, for a person to look at. Set ODDJOBS_ADVERT_PICTURES
+/// to a folder to take them.
+TEST_F(AdvertsInPlay, Pictures) {
+  const char* folder = std::getenv("ODDJOBS_ADVERT_PICTURES");
+  if (!folder) GTEST_SKIP() << "ODDJOBS_ADVERT_PICTURES names no folder";
+  closes_tip_cards = false;
+  for (const Screen screen : {Screen{1280, 720}, Screen{1024, 768}, Screen{1680, 720}}) {
+    Album album(folder, formatted("adverts_{}x{}", screen.width, screen.height));
+    session.machine.files.clear();  // so that the consent question is asked again
+    begin("bus", 1);
+    input().set_screen(screen);
+    (void)play_until([] { return false; }, 3);
+    album.take("banner");
+
+    Object& canvas = content::ui::add_canvas("Menu", content::ui::dialog_layer);
+    Object& buttons = content::add_advert_buttons_panel(canvas);
+    content::add_consent_panel(canvas);
+    session.run_seconds(0.5f);
+    album.take("consent");
+    ASSERT_TRUE(tap("ConsentPrivacyBtn"));
+    album.take("privacy");
+    ASSERT_TRUE(tap("PrivacyOkayBtn") && tap("ConsentAcceptBtn"));
+    buttons.set_active(true);
+    session.run_seconds(0.5f);
+    album.take("advert_buttons");
+    ASSERT_TRUE(tap("ShowCustomBannerBtn") && tap("ShowNativeBtn") && tap("AdvertButtonsCloseBtn"));
+    session.run_seconds(0.5f);
+    album.take("big_banner_and_panel_give_way");
+    // As they would look where no control is in their way.
+    const ObjectRef hud = find("Hud");
+    hud->set_active(false);
+    session.run_seconds(0.5f);
+    album.take("big_banner_and_panel");
+    hud->set_active(true);
+    game::MobAdsNetwork::live()->HideCustomBanner();
+    game::MobAdsNetwork::live()->HideNativeAd();
+    ASSERT_TRUE(tap("PauseBtn") && run_until(card_is_open, 1));
+    session.run_seconds(0.5f);
+    album.take("tip_card");
+    ASSERT_TRUE(tap("CloseAdvertBtn"));
+    album.save_contact_sheet();
+  }
+}
+
+class AdvertScreens : public engine::EngineTest {
+ protected:
+  AdvertScreens() : EngineTest({{.name = "Menu", .build = [] {}}, {.name = "Selection", .build = [] {}}}) {
+    machine.network = Reachability::local_network;
+    scenes().load("Menu");
+    run_frames(1);
+  }
+
+  static void click(std::string_view name) {
+    const ObjectRef button = find(name);
+    ASSERT_TRUE(button) << name;
+    button->get<Button>().on_click.raise();
+  }
+  static Object& canvas() { return spawn("Menu canvas").add<Canvas>().object(); }
+  void answer_with(std::string_view button, int kept);
+};
+
+TEST_F(AdvertScreens, TheManagerIsMadeOnceAndOutlivesEveryScene) {
+  game::MobAdsNetwork& manager = content::add_advert_manager();
+  EXPECT_EQ(&content::add_advert_manager(), &manager);
+  run_frames(2);
+  EXPECT_TRUE(manager.initialized);
+  scenes().load("Selection");
+  run_frames(2);
+  EXPECT_EQ(game::MobAdsNetwork::live().get(), &manager);
+  EXPECT_EQ(&content::add_advert_manager(), &manager);
+  EXPECT_TRUE(find("Adverts") && find("NativeAdvert"));
+}
+
+/// Answers the question with that button, as a player who first read the privacy text.
+void AdvertScreens::answer_with(std::string_view button, int kept) {
+  Object& panel = content::add_consent_panel(canvas());
+  machine.network = Reachability::none;
+  game::MobAdsNetwork& manager = content::add_advert_manager();
+  run_frames(1);
+  ASSERT_TRUE(find("ConsentPanel"));
+  click("ConsentPrivacyBtn");
+  EXPECT_TRUE(find("PrivacyPanel"));
+  click("PrivacyOkayBtn");
+  EXPECT_FALSE(find("PrivacyPanel"));
+
+  machine.network = Reachability::local_network;
+  click(button);
+  run_frames(2);
+  EXPECT_EQ(preferences().get_int("ConsentSet", -1), kept);
+  EXPECT_FALSE(find("ConsentPanel"));
+  EXPECT_TRUE(manager.initialized);
+
+  // Whatever the answer, the question stays away from then on.
+  panel.destroy();
+  content::add_consent_panel(canvas());
+  run_frames(1);
+  EXPECT_FALSE(find("ConsentPanel"));
+}
+
+TEST_F(AdvertScreens, AnAcceptedAnswerIsKeptAndStartsTheAdverts) { answer_with("ConsentAcceptBtn", 1); }
+TEST_F(AdvertScreens, ADeclinedAnswerIsKeptAndStartsTheAdvertsAlike) { answer_with("ConsentDeclineBtn", 0); }
+
+TEST_F(AdvertScreens, EveryAdvertButtonWorksAndDoesNothingWithoutAManager) {
+  Object& panel = content::add_advert_buttons_panel(canvas());
+  panel.set_active(true);
+  run_frames(1);
+  const char* buttons[] = {"ShowBannerBtn",       "HideBannerBtn",      "ShowCustomBannerBtn",
+                           "HideCustomBannerBtn", "ShowNativeBtn",      "HideNativeBtn",
+                           "ShowRewardedBtn",     "ShowAppOpenBtn",     "ShowRewardedInterstitialBtn",
+                           "ShowOpenAppDemoBtn",  "ShowInterstitialBtn"};
+  std::vector<Rect> areas;
+  for (const char* name : buttons) {
+    const Control& control = find(name)->get<Control>();
+    EXPECT_GE(std::min(control.area().width, control.area().height), content::ui::smallest_button) << name;
+    for (const Rect& other : areas) EXPECT_FALSE(control.area().overlaps(other)) << name;
+    areas.push_back(control.area());
+    click(name);
+  }
+
+  content::add_advert_manager();
+  run_frames(3);
+  click("ShowBannerBtn");
+  click("ShowCustomBannerBtn");
+  click("ShowNativeBtn");
+  run_frames(2);
+  EXPECT_TRUE(find("AdvertBanner") && find("AdvertPanel") && find("NativePanel"));
+  click("ShowInterstitialBtn");
+  run_frames(2);
+  EXPECT_TRUE(find("AdvertCard"));
+  click("CloseAdvertBtn");
+  run_frames(2);
+  EXPECT_FALSE(find("AdvertCard"));
+  click("AdvertButtonsCloseBtn");
+  EXPECT_FALSE(panel.active_self());
+}
+
+}  // namespace
+}  // namespace playtest
