@@ -13,12 +13,13 @@ namespace {
 
 using game::state;
 
-/// From a fresh launch, with the privacy notice answered.
+/// From a fresh launch, with the privacy notice and the question about adverts answered.
 class FrontEnd : public PlayTest {
  protected:
   void SetUp() override {
     session.run_frame();
     ASSERT_TRUE(tap("PrivacyAccept"));
+    ASSERT_TRUE(tap("ConsentAcceptBtn"));
   }
 
   static int scene() { return scenes().current_index(); }
@@ -28,7 +29,8 @@ class FrontEnd : public PlayTest {
     return tap("PlayButton") && run_until([] { return scene() == game::selection_scene; }, 2);
   }
   bool open_places(const char* mode_card) {
-    return open_selection() && tap(mode_card) && tap("ModeNext") && run_until([] { return can_press("Environment1"); }, 1);
+    return open_selection() && tap(mode_card) && tap("ModeNext") &&
+           run_until([] { return can_press("Environment1"); }, 1);
   }
 };
 

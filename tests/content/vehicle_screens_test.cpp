@@ -23,6 +23,7 @@ class IntoFreeDrive : public VehicleScreensTest {
   std::string drive_off() {
     EXPECT_TRUE(tap("SelectBtn"));
     run_seconds(1);
+    if (can_press("CloseAdvertBtn")) watch_advert();
     EXPECT_EQ(scenes().current_index(), game::gameplay_scene);
     EXPECT_EQ(state().i_GameMode, game::free_drive_mode);
     const auto player = first_live<game::Player>();

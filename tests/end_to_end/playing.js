@@ -12,6 +12,7 @@ const PATIENCE_MS = Number(process.env.ODDJOBS_PATIENCE_MS ?? 90000);
  */
 const WAY_TO_THE_ROAD = [
   "PrivacyAccept",
+  "ConsentAcceptBtn",
   "CloseAdvertBtn",
   "StartBtn",
   "PlayBtn",
@@ -21,6 +22,8 @@ const WAY_TO_THE_ROAD = [
   "CarMode",
   "PlayButton",
 ];
+/** From a level to the menu: the pause dialog, past the tip card that it brings. */
+const WAY_TO_THE_MENU = ["CloseAdvertBtn", "MenuBtn", "PauseBtn"];
 
 /** Polls until `look` returns something truthy, and returns that. */
 export async function eventually(describe, look) {
@@ -68,20 +71,24 @@ export async function tap(player, name) {
   await player.log.until(`${name} to be let go`, (status) => !status.controls[name]?.held);
 }
 
-export async function getToDriving(player) {
-  const nextStep = (status) => WAY_TO_THE_ROAD.find((name) => status.controls[name]);
+/** Taps the first of `way` that shows, again and again, until none does and a status says that the player has
+ * `arrived`. */
+async function follow(player, way, arrived) {
+  const nextStep = (status) => way.find((name) => status.controls[name]);
   for (;;) {
-    const status = await player.log.until("a way on", (s) => nextStep(s) || (s.vehicle && s.controls.Throttle));
+    const status = await player.log.until("a way on", (s) => nextStep(s) || arrived(s));
     if (!nextStep(status)) return status;
     await tap(player, nextStep(status));
   }
 }
 
-/** Pauses the level and leaves it for the menu by its button. */
-export async function pauseAndGoToTheMenu(player) {
-  await tap(player, "PauseBtn");
-  await tap(player, "MenuBtn");
-  await player.log.until("the menu", (status) => status.controls.PlayButton);
+export function getToDriving(player) {
+  return follow(player, WAY_TO_THE_ROAD, (status) => status.vehicle && status.controls.Throttle);
+}
+
+/** Pauses the level and leaves it for the menu by the dialog's button. */
+export function pauseAndGoToTheMenu(player) {
+  return follow(player, WAY_TO_THE_MENU, (status) => !status.vehicle && status.controls.PlayButton);
 }
 
 /** Positive degrees are to the right. */

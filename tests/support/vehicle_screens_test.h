@@ -19,6 +19,7 @@ class CountingAdverts final : public game::AdvertManager {
   void ShowBanner() override {}
   void ShowInterstitial() override { ++interstitials; }
   void RateUs() override {}
+  void ShowRewarded(std::function<void(bool rewarded)> done) override { done(true); }
 
   int interstitials = 0;
 };
@@ -34,8 +35,16 @@ class VehicleScreensTest : public testing::Test {
   /// Launches the game again on the same store.
   void open(VehicleScreen screen) {
     game.reset();
+    // Online, so that the adverts that stand for the rewards have loaded a moment after the launch.
+    machine.network = Reachability::local_network;
     game = launch_vehicle_screen(1, screen);
     hands = {};
+  }
+  /// Watches the advert that is showing to its end, as the player does for a reward.
+  void watch_advert() {
+    for (int frame = 0; frame < 90 && !can_press("CloseAdvertBtn"); ++frame) run_frame();
+    ASSERT_TRUE(tap("CloseAdvertBtn"));
+    for (int frame = 0; frame < 3; ++frame) run_frame();
   }
 
   void run_frame() {

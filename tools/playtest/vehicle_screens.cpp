@@ -2,6 +2,7 @@
 
 #include "content/campaigns/campaigns.h"
 #include "content/hud/widgets.h"
+#include "content/screens/advert_screens.h"
 #include "content/screens/vehicle_screens.h"
 #include "content/worlds/skies.h"
 #include "controllers/car/driver_controls.h"
@@ -40,6 +41,7 @@ std::unique_ptr<Engine> launch_vehicle_screen(uint64_t seed, VehicleScreen open)
   controllers::walker_controls() = {};
   const SceneRecipe menu{.name = "Menu", .build = [] { spawn("Menu"); }};
   auto game = std::make_unique<Engine>(std::vector{menu, selection_scene(open), content::gameplay_scene()}, seed);
+  content::add_advert_manager();
   scenes().load(game::selection_scene);
   game->run_frame();
   return game;

@@ -126,6 +126,15 @@ void Prompt::on_update() {
   object().set_local_scale(1.025f + 0.025f * float(std::sin(game_clock().real_now() * 6)));
 }
 
+Object& add_fitted_group(Object& parent, std::string name, Vec2 position, float width) {
+  Object& group = add_group(parent, std::move(name), position);
+  group.add<EachFrame>([&group, width] {
+    const float room = input().screen().safe_area().width - 2 * margin;
+    group.set_local_scale(std::min(1.f, room / width));
+  });
+  return group;
+}
+
 Object& add_shown_while(Object& parent, std::string name, std::function<bool()> condition) {
   Object& shown = parent.add_child(std::move(name));
   shown.set_active(false);

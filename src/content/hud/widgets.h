@@ -85,6 +85,10 @@ class EachFrame final : public Behaviour {
   std::function<void()> show_;
 };
 
+/// A group that keeps `width` units of contents, centred on it, within the width of the safe area: on a narrow screen
+/// it shrinks.
+Object& add_fitted_group(Object& parent, std::string name, Vec2 position, float width);
+
 /// A new child of `parent` that is active exactly while the condition holds.
 Object& add_shown_while(Object& parent, std::string name, std::function<bool()> condition);
 

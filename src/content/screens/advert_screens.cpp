@@ -76,9 +76,8 @@ game::MobAdsNetwork& add_advert_manager() {
   Object& adverts = add_canvas("Adverts", advert_layer);
   adverts.keep_across_loads();
   auto& tips = adverts.add<TipCards>(adverts);
-  const game::AdvertSettings settings;
-  game::VantorAdsManager::instance = adverts.add<game::VantorAdsManager>(tips, settings);
-  auto& manager = adverts.add<game::MobAdsNetwork>(tips, settings);
+  game::VantorAdsManager::instance = adverts.add<game::VantorAdsManager>(tips, game::settings());
+  auto& manager = adverts.add<game::MobAdsNetwork>(tips, game::settings());
   // Claimed at once, so that a second call in the same frame finds it.
   game::AdvertManager::instance = manager;
   add_native_panel(manager);

@@ -1,5 +1,6 @@
 #include "content/campaigns/campaigns.h"
 #include "content/hud/widgets.h"
+#include "content/screens/advert_screens.h"
 #include "content/screens/front_end.h"
 #include "content/screens/live_view.h"
 #include "content/sounds/sounds.h"
@@ -8,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text_field.h"
+#include "game/ads/advert_settings.h"
 #include "game/core/progress_store.h"
 #include "game/menus/main_menu.h"
 
@@ -117,7 +119,7 @@ void add_quit_panel(Object& canvas, MainMenu& menu) {
                   {menu, &MainMenu::quit_Yes});
 }
 
-void add_privacy_notice(Object& canvas, game::privacyPolicy& privacy) {
+void add_privacy_notice(Object& canvas, game::privacyPolicy& privacy, Object& advert_buttons) {
   privacy.PrivacyCollider = add_backdrop(canvas, "PrivacyCollider", ink.with_alpha(0.45f)).object();
   Object& notice = add_sprite(canvas, "PrivacyNotice", {0, 0}, {10.4f, 6}, paper_look(0.7f)).object();
   privacy.Privacy = notice;
@@ -128,11 +130,14 @@ void add_privacy_notice(Object& canvas, game::privacyPolicy& privacy) {
            "are tips of its own.",
            {0, 0.35f}, {.size = 0.4f, .color = palette::slate, .wrap_width = 9});
   add_word_button(notice, "PrivacyLink", {-2.3f, -1.85f}, 4.2f, palette::blue, icons::forward, "Read more",
-                  {privacy, &game::privacyPolicy::OpenUrl, game::menu_links().privacy});
+                  {privacy, &game::privacyPolicy::OpenUrl, game::settings().privacy_link});
   add_word_button(notice, "PrivacyAccept", {2.3f, -1.85f}, 4.2f, palette::green, icons::play, "OK",
                   {privacy, &game::privacyPolicy::Accept})
       .object()
       .add<Prompt>();
+  // Behind the notice, for the curious: every kind of advert, on demand.
+  add_button(notice, "AdvertButtonsBtn", {4.3f, 2.1f}, Vec2{1.45f}, key_look(palette::slate, 0.72f, icons::star),
+             [panel = ObjectRef(advert_buttons)] { panel->set_active(true); });
   notice.set_active(false);
   privacy.PrivacyCollider->set_active(false);
 }
@@ -175,7 +180,8 @@ void build_menu() {
   Object& name_panel = add_name_panel(dialogs);
   add_side_keys(canvas, menu, privacy, name_panel);
   add_quit_panel(dialogs, menu);
-  add_privacy_notice(dialogs, privacy);
+  add_consent_panel(dialogs);
+  add_privacy_notice(dialogs, privacy, add_advert_buttons_panel(add_canvas("AdvertButtons", advert_layer)));
 }
 
 }  // namespace

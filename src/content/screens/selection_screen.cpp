@@ -56,11 +56,12 @@ Object& add_mode_list(Object& canvas, modeselection& selection) {
   Object& screen = add_group(canvas, "ModeList");
   add_heading(screen, "Choose a job", "Pick how you want to get about");
   constexpr float pitch = 3.9f;
+  Object& row = add_fitted_group(screen, "ModeCards", {0, 0.35f}, pitch * 4);
   for (int i = 0; i < 4; ++i) {
     const ModeCard& card = mode_cards[i];
     const bool offered = is_offered(i + 1, 1) || is_offered(i + 1, 2) || is_offered(i + 1, 3);
-    Button& button = add_button(screen, card.name, {pitch * (float(i) - 1.5f), 0.35f}, {3.5f, 4.4f},
-                                paper_look(0.6f), {selection, &modeselection::modes, i + 1});
+    Button& button = add_button(row, card.name, {pitch * (float(i) - 1.5f), 0}, {3.5f, 4.4f}, paper_look(0.6f),
+                                {selection, &modeselection::modes, i + 1});
     Object& face = button.object();
     add_sprite(face, "Picture", {0, 0.6f}, {2.9f, 2.5f},
                key_look(offered ? card.color : palette::steel, 0.5f, card.icon));
@@ -69,16 +70,16 @@ Object& add_mode_list(Object& canvas, modeselection& selection) {
              {.size = 0.34f, .color = palette::slate, .fit_width = 3.2f});
     button.set_enabled(offered);
   }
-  Object& confirm = add_group(screen, "ModeConfirm", {0, -3.3f});
+  Object& confirm = add_group(add_anchor(screen, {1, -1}), "ModeConfirm", {-margin, 1.2f});
   selection.msele = confirm;
-  add_word_button(confirm, "ModeNext", {1.75f, 0}, 4.6f, palette::green, icons::forward, "Choose a place",
+  add_word_button(confirm, "ModeNext", {-2.3f, 0}, 4.6f, palette::green, icons::forward, "Choose a place",
                   [&selection] {
                     selection.mode[modeselection::mode_list]->set_active(false);
                     selection.mode[modeselection::environment_panel]->set_active(true);
                   })
       .object()
       .add<Prompt>();
-  add_word_button(confirm, "ModeQuick", {-2.4f, 0}, 3.4f, palette::blue, icons::play, "Quick start",
+  add_word_button(confirm, "ModeQuick", {-6.5f, 0}, 3.4f, palette::blue, icons::play, "Quick start",
                   {selection, &modeselection::sele1});
   confirm.set_active(false);
   return screen;
@@ -88,7 +89,7 @@ Object& add_mode_list(Object& canvas, modeselection& selection) {
 void add_free_ride_keys(Object& canvas, Object& mode_list) {
   Object& vehicles = add_vehicle_selection(canvas);
   Object& showroom = add_showroom(canvas);
-  Object& keys = add_group(add_anchor(mode_list, {1, -1}), "FreeRideKeys", {-2.4f, 1.2f});
+  Object& keys = add_group(add_anchor(mode_list, {-1, -1}), "FreeRideKeys", {margin + 2, 1.2f});
   const auto open = [list = ObjectRef(mode_list)](Object& screen) {
     return [list, screen = ObjectRef(screen)] {
       list->set_active(false);
@@ -103,10 +104,11 @@ Object& add_environment_panel(Object& canvas, modeselection& selection) {
   Object& screen = add_group(canvas, "EnvironmentPanel");
   add_heading(screen, "Choose a place", "New places open with your coins");
   constexpr float pitch = 5.1f;
+  Object& row = add_fitted_group(screen, "PlaceCards", {0, 0.3f}, pitch * 3);
   for (int i = 0; i < 3; ++i) {
     const int environment = i + 1;
     const EnvironmentCard& look = environment_cards[i];
-    Button& button = add_button(screen, look.name, {pitch * float(i - 1), 0.3f}, {4.7f, 4.7f}, paper_look(0.6f),
+    Button& button = add_button(row, look.name, {pitch * float(i - 1), 0}, {4.7f, 4.7f}, paper_look(0.6f),
                                 {selection, &modeselection::environmentselection, environment});
     Object& face = button.object();
     Look picture = key_look(look.color, 0.45f);
@@ -132,7 +134,8 @@ Object& add_environment_panel(Object& canvas, modeselection& selection) {
 
   Object& go = add_group(screen, "EnvironmentConfirm", {0, -3.35f});
   selection.msele1 = go;
-  add_word_button(go, "EnvironmentGo", {0, 0}, 4.4f, palette::green, icons::play, "Go", {selection, &modeselection::sele2})
+  add_word_button(go, "EnvironmentGo", {0, 0}, 4.4f, palette::green, icons::play, "Go",
+                  {selection, &modeselection::sele2})
       .object()
       .add<Prompt>();
   go.set_active(false);
@@ -158,8 +161,8 @@ Object& add_environment_panel(Object& canvas, modeselection& selection) {
   selection.notenough = short_of_coins;
   short_of_coins.set_active(false);
 
-  add_word_button(add_anchor(screen, {-1, -1}), "EnvironmentBack", {1.9f, 1.1f}, 3.2f, palette::slate, icons::back,
-                  "Jobs", {selection, &modeselection::bacms});
+  add_button(add_anchor(screen, {-1, 1}), "EnvironmentBack", {1.2f, -1.2f}, Vec2{1.5f},
+             key_look(palette::purple, 0.75f, icons::back), {selection, &modeselection::bacms});
   screen.set_active(false);
   return screen;
 }
@@ -195,11 +198,9 @@ void add_bike_loading(Object& canvas, modeselection& selection) {
 }
 
 void add_top_bar(Object& canvas, modeselection& selection) {
-  // The level panels have a way back of their own.
-  Object& home = add_shown_while(add_anchor(canvas, {-1, 1}), "HomeKey", [&selection] {
-    return selection.mode[modeselection::mode_list]->active_self() ||
-           selection.mode[modeselection::environment_panel]->active_self();
-  });
+  // The other screens have a way back of their own.
+  Object& home = add_shown_while(add_anchor(canvas, {-1, 1}), "HomeKey",
+                                 [&selection] { return selection.mode[modeselection::mode_list]->active_self(); });
   add_button(home, "BackToMenu", {1.2f, -1.2f}, Vec2{1.5f}, key_look(palette::purple, 0.75f, icons::home),
              {selection, &modeselection::baccars});
   Object& purse = add_sprite(add_anchor(canvas, {1, 1}), "Coins", {-2, -1.2f}, {3.4f, 1.1f},

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// Every identifier and address that the adverts use, in one place. The values are placeholders: a release fills in
-/// its own. The addresses lie under example.org, so that no build reaches a real service by accident.
+/// Every identifier and address that the game uses, in one place. The values are placeholders: a release fills in its
+/// own. The addresses lie under example.org, so that no build reaches a real service by accident.
 struct AdvertSettings {
   // Units of the mobile advertising service, per format.
   std::string banner_id = "example-banner-unit";
@@ -33,13 +33,21 @@ struct AdvertSettings {
   std::string application_id = "org.example.oddjobs";
   /// The rating link is this, then "store/apps/details?id=", then the application's identifier.
   std::string store_host = "https://store.example.org/";
-  std::string more_games_link = "https://games.example.org/";
+  /// The maker's account in the store, whose page lists its other games.
+  std::string developer_account = "odd-jobs-games";
   std::string privacy_link = "https://example.org/privacy";
   /// A small page whose arrival proves that the device is online.
   std::string probe_page = "https://example.org/generate_204";
 
   /// The store's details page of this application.
   std::string rating_link() const { return store_host + "store/apps/details?id=" + application_id; }
+  std::string more_games_link() const { return store_host + "store/apps/developer?id=" + developer_account + "&hl=en"; }
 };
+
+/// The settings of this build.
+inline const AdvertSettings& settings() {
+  static const AdvertSettings these;
+  return these;
+}
 
 }  // namespace game

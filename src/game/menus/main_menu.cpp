@@ -11,15 +11,11 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/text_mesh.h"
+#include "game/ads/advert_settings.h"
 #include "game/ads/adverts.h"
 #include "game/core/game_controller.h"
 
 namespace game {
-
-MenuLinks& menu_links() {
-  static MenuLinks links;
-  return links;
-}
 
 MainMenu::MainMenu() { listen("tavrin", &MainMenu::tavrin); }
 
@@ -64,7 +60,7 @@ void MainMenu::RateBtnUp() {
   adverts::rate_us();
 }
 
-void MainMenu::FunBtnUp() { open_link(menu_links().more_games()); }
+void MainMenu::FunBtnUp() { open_link(settings().more_games_link()); }
 
 void MainMenu::choose_bus(int number) {
   state().bus_Number = number;

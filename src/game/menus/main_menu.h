@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
@@ -80,15 +81,5 @@ class textfield final : public Behaviour {
   ObjectRef okbutton;
   ObjectRef text1;  ///< The prompt, red for a while after an empty name.
 };
-
-/// Where the menu's links lead. They are settings, kept here in one place.
-struct MenuLinks {
-  std::string store_host = "https://store.example.org/";
-  std::string account = "odd-jobs-games";
-  std::string privacy = "https://example.org/odd-jobs/privacy";
-
-  std::string more_games() const { return store_host + "store/apps/developer?id=" + account + "&hl=en"; }
-};
-MenuLinks& menu_links();
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/store/preferences.h"
+#include "game/ads/advert_settings.h"
 #include "game/ads/adverts.h"
 #include "game/core/game_controller.h"
 
@@ -103,7 +104,7 @@ void select::adButton1() {
 
 Routine select::probe() {
   auto answer = std::make_shared<std::optional<bool>>();
-  host().request_page(std::string(probe_page), [answer](bool came) { *answer = came; });
+  host().request_page(settings().probe_page, [answer](bool came) { *answer = came; });
   while (!answer->has_value()) co_await next_frame();
   if (**answer) {
     debug_log("done");

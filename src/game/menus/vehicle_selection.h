@@ -16,8 +16,6 @@ class select final : public Behaviour {
   static constexpr int vehicles = 5;
   static constexpr std::string_view CAR2_UNLOCKED = "CAR2_asr", CAR3_UNLOCKED = "CAR3_1246s",
                                     CAR4_UNLOCKED = "CAR4_12378f", CAR5_UNLOCKED = "CAR5_1234cfv", ONCE = "ONCE";
-  /// Fetched before an unlock, to see whether an advert could come at all.
-  static constexpr std::string_view probe_page = "https://www.google.com/generate_204";
   static constexpr float notice_seconds = 3;
 
   /// A vehicle whose controls are still to come is shown, but can be neither unlocked nor driven.

@@ -62,6 +62,7 @@ TEST_F(Showroom, TheRewardOpensTheSecondToSixthCars) {
     ASSERT_TRUE(tap("NextBtn"));
     EXPECT_TRUE(is_showing("Lock") && is_showing("RewardHint") && !is_showing("SelectBtn"));
     ASSERT_TRUE(tap("UnlockBtn"));
+    watch_advert();
     EXPECT_EQ(stored(key), open_value);
     EXPECT_TRUE(can_press("SelectBtn") && !is_showing("Lock") && !is_showing("UnlockBtn"));
   }
@@ -98,7 +99,10 @@ TEST_F(Showroom, ACarIsBoughtWithExactlyItsPriceAndRefusedWithOneCoinLess) {
 
 TEST_F(Showroom, TheAdvertKeyAddsThreeHundredCoinsEachTime) {
   EXPECT_EQ(balance_text(), "0");
-  for (int press = 0; press < 3; ++press) ASSERT_TRUE(tap("AddCoinsBtn"));
+  for (int press = 0; press < 3; ++press) {
+    ASSERT_TRUE(tap("AddCoinsBtn"));
+    watch_advert();
+  }
   EXPECT_EQ(game::coins::balance(), 3 * carunlocking::coin_reward);
   EXPECT_EQ(balance_text(), "900");
 }

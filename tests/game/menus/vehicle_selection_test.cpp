@@ -73,11 +73,13 @@ TEST_F(VehicleSelection, AnUnlockGoesOnlineThenThroughTheAdvertAndKeepsTheOrder)
   ASSERT_EQ(machine.page_requests.size(), 1u);
   EXPECT_EQ(stored(select::CAR3_UNLOCKED), 0);
   answer_pages(true);
+  watch_advert();
   EXPECT_EQ(stored(select::CAR3_UNLOCKED), 1);
   EXPECT_TRUE(can_press("SelectBtn") && !is_showing("Lock"));
 
   ASSERT_TRUE(tap("NextBtn") && tap("UnlockBtn"));
   answer_pages(true);
+  watch_advert();
   EXPECT_EQ(stored(select::CAR4_UNLOCKED), 1);
 }
 

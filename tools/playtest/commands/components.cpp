@@ -34,7 +34,8 @@ bool components(const Options& options) {
         all_well &= !result.contains("crashed") && result.value("aborted_handlers", 0) == 0;
         for (const auto& [name, runs] : result["runs"].items()) totals[name] += runs.get<uint64_t>();
       });
-  for (const auto& [name, runs] : totals) print_line({{"name", name.substr(std::string_view("game::").size())}, {"runs", runs}});
+  for (const auto& [name, runs] : totals)
+    print_line({{"name", name.substr(std::string_view("game::").size())}, {"runs", runs}});
   return all_well;
 }
 

@@ -77,7 +77,7 @@ bool reach_menu(Session& session) {
   for (int frame = 0; frame < frames_per_minute; ++frame) {
     if (scenes().current_index() == game::menu_scene) return true;
     const Control* way_out = nullptr;
-    for (const char* name : {"MenuBtn", "PauseBtn"}) {
+    for (const char* name : {"MenuBtn", "PauseBtn", "BackBtn", "BackToMenu", "EnvironmentBack", "NameBack"}) {
       if (const Control* control = showing_control(name); !way_out && control && control->is_reachable())
         way_out = control;
     }

@@ -1,8 +1,9 @@
 #include <optional>
 
+#include "engine/base/text.h"
 #include "engine/scene/dispatcher.h"
-#include "playtest/album.h"
 #include "engine/time/clock.h"
+#include "playtest/album.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/commands/runs.h"
 #include "playtest/session.h"
@@ -19,6 +20,7 @@ class Walk {
 
   /// Holds a finger on a control for a moment, then lets go and lets the game answer.
   bool tap(std::string_view name) {
+    if (!is_reachable(name)) close_tip_card();
     const Control* control = showing_control(name);
     if (!control) {
       missing_.push_back(std::string(name));
@@ -30,6 +32,22 @@ class Walk {
     }
     session_.run_seconds(0.2f);
     return true;
+  }
+  /// A tip card stands in for an advert, and closes with one tap. The first is kept in a picture.
+  void close_tip_card() {
+    if (!is_reachable("CloseAdvertBtn")) return;
+    if (!std::exchange(tip_card_seen_, true)) shoot("tip_card");
+    tap("CloseAdvertBtn");
+  }
+  static bool is_reachable(std::string_view name) {
+    const Control* control = showing_control(name);
+    return control && control->is_reachable();
+  }
+  /// Waits, as a player would, for a control to be within reach.
+  void wait_for(std::string_view name, float seconds = 4) {
+    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !is_reachable(name); ++frame) {
+      session_.run_frame();
+    }
   }
   void back_key() {
     session_.hands.press_back();
@@ -47,7 +65,9 @@ class Walk {
     missing_.push_back(std::string(dialog));
     return false;
   }
-  void open_level(const std::string& campaign, int level) { session_.open_level(shipped_levels(campaign, level).front()); }
+  void open_level(const std::string& campaign, int level) {
+    session_.open_level(shipped_levels(campaign, level).front());
+  }
   void shoot(const std::string& caption) {
     if (album_) album_->take(caption);
     ++shots_;
@@ -60,6 +80,7 @@ class Walk {
 
  private:
   Session session_;
+  bool tip_card_seen_ = false;
   std::optional<Album> album_;
   int shots_ = 0;
   std::vector<std::string> missing_;
@@ -71,7 +92,12 @@ Json walk_screens(const Options& options) {
   Walk walk(options);
   walk.wait(2.5f);
   walk.shoot("menu_privacy_notice");
+  walk.tap("AdvertButtonsBtn");
+  walk.shoot("advert_buttons");
+  walk.tap("AdvertButtonsCloseBtn");
   walk.tap("PrivacyAccept");
+  walk.shoot("menu_consent");
+  walk.tap("ConsentAcceptBtn");
   walk.wait(2.5f);
   walk.shoot("menu");
   walk.tap("BtnName");
@@ -87,6 +113,38 @@ Json walk_screens(const Options& options) {
   walk.tap("QuitNo");
   walk.wait(3);
   walk.shoot("menu_after_quit_panel");
+
+  // Each level panel of the Town, and the screens of free rides.
+  for (const auto& [mode, campaign] :
+       {std::pair{"CarMode", "bus"}, {"TukTukMode", "fares"}, {"CycleMode", "icecream"}}) {
+    walk.tap("PlayButton");
+    walk.wait(1);
+    walk.tap(mode);
+    walk.tap("ModeNext");
+    walk.tap("Environment1");
+    walk.tap("EnvironmentGo");
+    walk.wait(1);
+    walk.shoot(formatted("levels_{}", campaign));
+    walk.tap("NextArrow");
+    walk.wait(1);
+    walk.shoot(formatted("levels_{}_next", campaign));
+    walk.wait_for("BackBtn");
+    walk.tap("BackBtn");
+    walk.wait(1);
+  }
+  for (const auto& [key, screen] : {std::pair{"FreeRideBtn", "vehicles"}, {"ShowroomBtn", "showroom"}}) {
+    walk.tap("PlayButton");
+    walk.wait(1);
+    walk.tap(key);
+    walk.wait(1);
+    walk.shoot(screen);
+    walk.tap("NextBtn");
+    walk.wait(1.5f);
+    walk.shoot(formatted("{}_next", screen));
+    walk.tap("BackBtn");
+    walk.wait(1);
+  }
+
   walk.tap("PlayButton");
   walk.wait(1);
   walk.shoot("modes");
@@ -102,8 +160,9 @@ Json walk_screens(const Options& options) {
   walk.tap("Environment1");
   walk.tap("EnvironmentGo");
   walk.wait(0.5f);
-  walk.shoot("levels");
   walk.tap("PlayBtn");
+  walk.wait(1.1f);
+  walk.close_tip_card();
   walk.wait(0.1f);
   walk.shoot("loading");
   walk.wait(2);
@@ -112,19 +171,29 @@ Json walk_screens(const Options& options) {
   walk.wait(2);
   walk.tap("PauseBtn");
   walk.wait(1);
+  walk.close_tip_card();
   walk.shoot("pause");
   walk.tap("ResumeBtn");
-  if (walk.wait_for_dialog("TimeOverDialog", false)) walk.shoot("time_over");
+  if (walk.wait_for_dialog("TimeOverDialog", false)) {
+    walk.close_tip_card();
+    walk.shoot("time_over");
+  }
   walk.tap("MenuBtn");
   walk.wait(2);
   walk.open_level("bus", 1);
   walk.tap("StartBtn");
-  if (walk.wait_for_dialog("LevelCompleteDialog", true)) walk.shoot("level_complete");
+  if (walk.wait_for_dialog("LevelCompleteDialog", true)) {
+    walk.close_tip_card();
+    walk.shoot("level_complete");
+  }
   walk.tap("MenuBtn");
   walk.wait(2);
   walk.open_level("bus", 10);
   walk.tap("StartBtn");
-  if (walk.wait_for_dialog("GameCompleteDialog", true)) walk.shoot("game_complete");
+  if (walk.wait_for_dialog("GameCompleteDialog", true)) {
+    walk.close_tip_card();
+    walk.shoot("game_complete");
+  }
   return walk.finish();
 }
 
