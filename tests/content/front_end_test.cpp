@@ -32,7 +32,26 @@ class FrontEnd : public PlayTest {
     return open_selection() && tap(mode_card) && tap("ModeNext") &&
            run_until([] { return can_press("Environment1"); }, 1);
   }
+  bool open_bus_levels() { return open_places("CarMode") && tap("Environment1") && tap("EnvironmentGo"); }
 };
+
+TEST_F(FrontEnd, WinningTheFirstLevelOpensTheSecondForGoodAndNextLandsOnItsPanel) {
+  ASSERT_TRUE(open_bus_levels());
+  EXPECT_FALSE(can_press("Card2"));
+  ASSERT_TRUE(tap("PlayBtn"));
+  ASSERT_TRUE(tap("StartBtn"));
+  ASSERT_TRUE(play_until([] { return game::level_controller().win; }));
+  ASSERT_TRUE(wait_for_dialog("LevelCompleteDialog"));
+  ASSERT_TRUE(tap("NextBtn"));
+  ASSERT_TRUE(run_until([] { return scene() == game::selection_scene && can_press("Card2"); }, 3));
+  EXPECT_TRUE(find("LevelCarousel"));
+
+  session.restart();
+  session.run_frame();
+  ASSERT_TRUE(open_bus_levels());
+  EXPECT_TRUE(run_until([] { return can_press("Card2"); }, 2));
+  EXPECT_TRUE(game::is_level_locked(3));
+}
 
 TEST_F(FrontEnd, PlayWaitsForTheTitleButABusGoesAtOnceWithItsLivery) {
   EXPECT_TRUE(tap("PlayButton"));

@@ -203,11 +203,11 @@ void add_top_bar(Object& canvas, modeselection& selection) {
                                  [&selection] { return selection.mode[modeselection::mode_list]->active_self(); });
   add_button(home, "BackToMenu", {1.2f, -1.2f}, Vec2{1.5f}, key_look(palette::purple, 0.75f, icons::home),
              {selection, &modeselection::baccars});
-  Object& purse = add_sprite(add_anchor(canvas, {1, 1}), "Coins", {-2, -1.2f}, {3.4f, 1.1f},
+  Object& purse = add_sprite(add_anchor(canvas, {1, 1}), "Coins", {-1.65f, -1.2f}, {2.7f, 1.1f},
                              {.fill = ink.with_alpha(0.7f), .corner = 0.55f})
                       .object();
-  add_coin_icon(purse, {-1.15f, 0}, 0.75f);
-  selection.coin = add_text(purse, "", {0.35f, 0}, {.size = 0.52f, .fit_width = 2.2f});
+  add_coin_icon(purse, {-0.8f, 0}, 0.75f);
+  selection.coin = add_text(purse, "", {0.4f, 0}, {.size = 0.52f, .fit_width = 1.6f});
 }
 
 void build_selection() {
