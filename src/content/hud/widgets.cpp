@@ -49,6 +49,16 @@ Look paper_look(float corner) {
   return {.fill = colors::white, .fill_below = paper, .corner = corner, .lip = 0.08f, .shadow = 0.45f};
 }
 
+Look lock_look(float corner) {
+  return {.fill = palette::charcoal,
+          .corner = corner,
+          .rim = colors::white,
+          .rim_width = 0.1f,
+          .shadow = 0.2f,
+          .icon = icons::lock,
+          .icon_color = colors::white};
+}
+
 TextStyle outlined(float size) { return {.size = size, .outline = ink}; }
 
 Object& add_canvas(std::string name, Layer layer) { return spawn(std::move(name)).add<Canvas>(layer).object(); }

@@ -28,6 +28,8 @@ Look key_look(Color color, float corner, char32_t icon = 0);
 /// See-through, for what lies over the road.
 Look glass_look(float corner, char32_t icon = 0);
 Look paper_look(float corner = 0.5f);
+/// A dark round badge with a padlock, for what is not open yet.
+Look lock_look(float corner);
 
 /// White with a dark outline, legible on anything.
 TextStyle outlined(float size);

@@ -94,15 +94,7 @@ Object& add_showroom(Object& parent) {
   showroom.nex = screens::add_edge_arrow(screen, "NextBtn", 1, {showroom, &carunlocking::next}).object();
   add_name_plate(screen, showroom);
 
-  showroom.loc = add_sprite(screen, "Lock", {-3.1f, plate_y + 0.55f}, Vec2{1.1f},
-                            {.fill = palette::charcoal,
-                             .corner = 0.55f,
-                             .rim = colors::white,
-                             .rim_width = 0.1f,
-                             .shadow = 0.2f,
-                             .icon = icons::lock,
-                             .icon_color = colors::white})
-                     .object();
+  showroom.loc = add_sprite(screen, "Lock", {-3.1f, plate_y + 0.55f}, Vec2{1.1f}, lock_look(0.55f)).object();
   constexpr TextStyle hint{.size = 0.42f, .fit_width = 8, .outline = ui::ink};
   showroom.pop1 = add_text(screen, "Watch a short advert to unlock this car", {0, hint_y}, hint, "RewardHint").object();
   showroom.pop2 = add_text(screen, "For sale: pay with the coins you collect", {0, hint_y}, hint, "PriceHint").object();

@@ -71,15 +71,7 @@ Object& add_vehicle_selection(Object& parent) {
 
   Object& card = add_sprite(screen, "Card", {0, card_y}, card_size, paper_look(0.7f)).object();
   for (int index = 0; index < game::select::vehicles; ++index) selection.car[index] = add_display(card, index);
-  Object& lock = add_sprite(card, "Lock", {1.2f, 1.85f}, Vec2{1.2f},
-                            {.fill = palette::charcoal,
-                             .corner = 0.6f,
-                             .rim = colors::white,
-                             .rim_width = 0.1f,
-                             .shadow = 0.2f,
-                             .icon = icons::lock,
-                             .icon_color = colors::white})
-                     .object();
+  Object& lock = add_sprite(card, "Lock", {1.2f, 1.85f}, Vec2{1.2f}, lock_look(0.6f)).object();
   selection.lock_main = lock;
 
   const float beside = card_size.x / 2 + 1.25f;
