@@ -90,6 +90,12 @@ Json play(LevelId id, const Options& options) {
 
     if (!layout_fault && !is_decided() && game_clock().frame() % 15 == 0) layout_fault = find_layout_fault();
   }
+  // The end dialog brings a tip card, which a player closes to read the dialog.
+  for (int frame = 0; frame < Clock::frames_per_second; ++frame) {
+    const Control* close = showing_control("CloseAdvertBtn");
+    if (close && close->is_reachable() && frame % 2 == 0) session.hands.hold(close);
+    session.run_frame();
+  }
   if (photographer) photographer->finish();
 
   const double countdown = game::GameController::countdown_of(id.level),
