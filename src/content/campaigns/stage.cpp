@@ -105,7 +105,7 @@ void Stage::add_weather() const {
 
 void Stage::set_weather(Weather weather) const {
   auto& cycle = world.get<game::daynightrain>();
-  cycle.set_enabled(weather == Weather::clear_day);
+  cycle.set_enabled(false);
   first_live<Skybox>()->set_sky(cycle.skyboxes[weather], 0);
   cycle.rain->set_active(weather == Weather::rainy_day || weather == Weather::rainy_night);
 }

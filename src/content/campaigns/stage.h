@@ -31,7 +31,7 @@ class Stage {
 
   /// The way that the guide will show from one place to the next, through all of them.
   std::vector<Vec3> route_through(const std::vector<Pose>& places) const;
-  /// A clear day changes in time, as in free drive. Any other weather is part of the story, and stays.
+  /// A level's weather is part of its story, and stays. Free drive, which sets none, goes through day, night and rain.
   void set_weather(Weather weather) const;
   /// Starts the countdown and shows the controls, with arrows to steer.
   Action start_driving() const;

@@ -52,4 +52,14 @@ inline constexpr char32_t unlocked = 0xe898;
 inline constexpr char32_t walk = 0xe536;
 inline constexpr char32_t wheel = 0xe917;
 
+inline constexpr char32_t bulb = 0xe90f;
+inline constexpr char32_t cross = 0xe5cd;
+inline constexpr char32_t gift = 0xe8f6;
+inline constexpr char32_t hidden = 0xe8f5;
+inline constexpr char32_t info = 0xe88e;
+inline constexpr char32_t open_outside = 0xe89e;
+inline constexpr char32_t shown = 0xe8f4;
+inline constexpr char32_t tick = 0xe5ca;
+inline constexpr char32_t video = 0xe06e;
+
 }  // namespace content::icons

@@ -12,8 +12,9 @@ namespace {
 
 using namespace ui;
 
-constexpr char32_t tick = 0xe5ca, cross = 0xe5cd, info = 0xe88e, shown_icon = 0xe8f4, hidden_icon = 0xe8f5,
-                   card_icon = 0xe06e, gift = 0xe8f6, open_icon = 0xe89e;
+using icons::cross, icons::info, icons::gift, icons::tick;
+constexpr char32_t shown_icon = icons::shown, hidden_icon = icons::hidden, card_icon = icons::video,
+                   open_icon = icons::open_outside;
 
 /// A card of the dialogs' kind, with an emblem, over a dimmed screen that takes every touch.
 Object& add_card_screen(Object& parent, std::string name, Vec2 size, char32_t icon, Color color, std::string title) {

@@ -82,16 +82,16 @@ void add_bus_strip(Object& canvas, MainMenu& menu) {
     Object& card = add_sprite(strip, "BusCard" + std::to_string(i + 1), {MainMenu::strip_pitch * float(i), 0},
                               {5.6f, 4.8f}, paper_look(0.6f))
                        .object();
-    add_sprite(card, "Livery", {0, 1.05f}, {2.7f, 2.1f},
+    add_sprite(card, "Livery", {0, 1.3f}, {2.7f, 1.9f},
                {.fill = blend(offer.paint, colors::white, 0.15f),
                 .fill_below = offer.paint.shaded(0.8f),
                 .corner = 0.5f,
                 .icon = icons::bus,
                 .icon_share = 0.8f});
-    add_text(card, formatted("Bus {}", i + 1), {0, -0.28f}, {.size = 0.5f, .color = palette::slate});
-    add_text(card, offer.name, {0, -0.82f}, {.size = 0.62f, .color = ink, .fit_width = 4.8f});
-    add_word_button(card, "DriveBus" + std::to_string(i + 1), {0, -1.78f}, 3.6f, offer.paint, icons::forward,
-                    "Drive it", {menu, offer.choose});
+    add_text(card, formatted("Bus {}", i + 1), {0, 0.02f}, {.size = 0.5f, .color = palette::slate});
+    add_text(card, offer.name, {0, -0.52f}, {.size = 0.62f, .color = ink, .fit_width = 4.8f});
+    add_word_button(card, "DriveBus" + std::to_string(i + 1), {0, -1.8f}, 3.6f, offer.paint, icons::forward, "Drive it",
+                    {menu, offer.choose});
     // Only the bus in the window shows, even while the strip swings.
     card.add<EachFrame>([card = ObjectRef(card), window = ObjectRef(window)] {
       const bool in_view = std::abs(card->position().x - window->position().x) < reach;
@@ -99,9 +99,9 @@ void add_bus_strip(Object& canvas, MainMenu& menu) {
       card->get<Sprite>().set_enabled(in_view);
     });
   }
-  add_button(window, "StripLeft", {-2.0f, 1.05f}, Vec2{1.5f}, key_look(palette::blue, 0.75f, icons::left),
+  add_button(window, "StripLeft", {-2.0f, 1.3f}, Vec2{1.5f}, key_look(palette::blue, 0.75f, icons::left),
              {menu, &MainMenu::leftArrow});
-  add_button(window, "StripRight", {2.0f, 1.05f}, Vec2{1.5f}, key_look(palette::blue, 0.75f, icons::right),
+  add_button(window, "StripRight", {2.0f, 1.3f}, Vec2{1.5f}, key_look(palette::blue, 0.75f, icons::right),
              {menu, &MainMenu::rightArrow});
 }
 
@@ -136,8 +136,8 @@ void add_privacy_notice(Object& canvas, game::privacyPolicy& privacy, Object& ad
       .object()
       .add<Prompt>();
   // Behind the notice, for the curious: every kind of advert, on demand.
-  add_button(notice, "AdvertButtonsBtn", {4.3f, 2.1f}, Vec2{1.45f}, key_look(palette::slate, 0.72f, icons::star),
-             [panel = ObjectRef(advert_buttons)] { panel->set_active(true); });
+  add_tile_button(notice, "AdvertButtonsBtn", {3.95f, 1.95f}, palette::slate, icons::bulb, "Adverts",
+                  [panel = ObjectRef(advert_buttons)] { panel->set_active(true); });
   notice.set_active(false);
   privacy.PrivacyCollider->set_active(false);
 }
@@ -180,7 +180,8 @@ void build_menu() {
   Object& name_panel = add_name_panel(dialogs);
   add_side_keys(canvas, menu, privacy, name_panel);
   add_quit_panel(dialogs, menu);
-  add_consent_panel(dialogs);
+  // The question about adverts waits until the privacy notice has gone.
+  add_consent_panel(add_shown_while(dialogs, "AfterPrivacy", [&privacy] { return !privacy.Privacy->active_self(); }));
   add_privacy_notice(dialogs, privacy, add_advert_buttons_panel(add_canvas("AdvertButtons", advert_layer)));
 }
 

@@ -86,7 +86,8 @@ Object& add_mode_list(Object& canvas, modeselection& selection) {
 }
 
 /// Beside the jobs: driving about freely in a vehicle of one's choice, and the showroom's cars.
-void add_free_ride_keys(Object& canvas, Object& mode_list) {
+/// Returns the showroom.
+Object& add_free_ride_keys(Object& canvas, Object& mode_list) {
   Object& vehicles = add_vehicle_selection(canvas);
   Object& showroom = add_showroom(canvas);
   Object& keys = add_group(add_anchor(mode_list, {-1, -1}), "FreeRideKeys", {margin + 2, 1.2f});
@@ -98,6 +99,7 @@ void add_free_ride_keys(Object& canvas, Object& mode_list) {
   };
   add_tile_button(keys, "FreeRideBtn", {-1.05f, 0}, palette::teal, icons::free_drive, "Free ride", open(vehicles));
   add_tile_button(keys, "ShowroomBtn", {1.05f, 0}, palette::purple, icons::car, "Showroom", open(showroom));
+  return showroom;
 }
 
 Object& add_environment_panel(Object& canvas, modeselection& selection) {
@@ -124,9 +126,10 @@ Object& add_environment_panel(Object& canvas, modeselection& selection) {
     });
     if (environment == town_environment) continue;
     Object& lock = add_sprite(face, "Lock", {0, 0.75f}, {2.6f, 1.1f}, key_look(ink.with_alpha(0.8f), 0.55f)).object();
-    add_icon(lock, icons::lock, {-0.75f, 0}, 0.7f);
-    add_coin_icon(lock, {0.05f, 0}, 0.5f);
-    add_text(lock, std::to_string(modeselection::environment_prices[i]), {0.75f, 0}, {.size = 0.42f});
+    add_icon(lock, icons::lock, {-0.8f, 0}, 0.7f);
+    add_coin_icon(lock, {-0.08f, 0}, 0.5f);
+    add_text(lock, std::to_string(modeselection::environment_prices[i]), {0.3f, 0},
+             {.size = 0.42f, .align = Align::left});
     selection.loc.put(i - 1, lock);
     // Once bought, a place shows no lock at any later start.
     lock.set_active(!modeselection::is_bought(environment));
@@ -197,15 +200,19 @@ void add_bike_loading(Object& canvas, modeselection& selection) {
   panel.set_active(false);
 }
 
-void add_top_bar(Object& canvas, modeselection& selection) {
+void add_top_bar(Object& canvas, modeselection& selection, Object& showroom) {
   // The other screens have a way back of their own.
   Object& home = add_shown_while(add_anchor(canvas, {-1, 1}), "HomeKey",
                                  [&selection] { return selection.mode[modeselection::mode_list]->active_self(); });
   add_button(home, "BackToMenu", {1.2f, -1.2f}, Vec2{1.5f}, key_look(palette::purple, 0.75f, icons::home),
              {selection, &modeselection::baccars});
-  Object& purse = add_sprite(add_anchor(canvas, {1, 1}), "Coins", {-1.65f, -1.2f}, {2.7f, 1.1f},
-                             {.fill = ink.with_alpha(0.7f), .corner = 0.55f})
-                      .object();
+  // The showroom shows the balance in a place of its own, and a loading panel covers everything.
+  Object& shown = add_shown_while(add_anchor(canvas, {1, 1}), "Purse", [showroom = ObjectRef(showroom)] {
+    return !showroom->active_self() && !find("Loading");
+  });
+  Object& purse =
+      add_sprite(shown, "Coins", {-1.65f, -1.2f}, {2.7f, 1.1f}, {.fill = ink.with_alpha(0.7f), .corner = 0.55f})
+          .object();
   add_coin_icon(purse, {-0.8f, 0}, 0.75f);
   selection.coin = add_text(purse, "", {0.4f, 0}, {.size = 0.52f, .fit_width = 1.6f});
 }
@@ -220,8 +227,7 @@ void build_selection() {
   selection.modelevel = spare_slots(3);
   selection.mode = {add_mode_list(canvas, selection), add_environment_panel(canvas, selection),
                     add_level_holder(canvas, selection)};
-  add_free_ride_keys(canvas, *selection.mode[modeselection::mode_list]);
-  add_top_bar(canvas, selection);
+  add_top_bar(canvas, selection, add_free_ride_keys(canvas, *selection.mode[modeselection::mode_list]));
   add_bike_loading(canvas, selection);
 }
 

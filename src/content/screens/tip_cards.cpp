@@ -11,8 +11,7 @@ namespace {
 using namespace ui;
 using game::AdFormat;
 
-/// A light bulb, for a bright idea.
-constexpr char32_t bulb = 0xe90f, tick = 0xe5ca;
+using icons::bulb, icons::tick;
 
 /// One advert of the mobile service, as the tips stand in for it.
 class TipAdvert final : public game::SdkAdvert {

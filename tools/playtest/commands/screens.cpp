@@ -123,10 +123,11 @@ Json walk_screens(const Options& options) {
     walk.tap("ModeNext");
     walk.tap("Environment1");
     walk.tap("EnvironmentGo");
-    walk.wait(1);
+    walk.wait(2.5f);
     walk.shoot(formatted("levels_{}", campaign));
     walk.tap("NextArrow");
-    walk.wait(1);
+    walk.wait_for("BackBtn");
+    walk.wait(0.5f);
     walk.shoot(formatted("levels_{}_next", campaign));
     walk.wait_for("BackBtn");
     walk.tap("BackBtn");
@@ -141,6 +142,12 @@ Json walk_screens(const Options& options) {
     walk.tap("NextBtn");
     walk.wait(1.5f);
     walk.shoot(formatted("{}_next", screen));
+    // On to a vehicle that opens with an advert, and in the showroom to one that is sold for coins.
+    for (int step = 0; step < (screen == std::string_view("showroom") ? 5 : 1); ++step) {
+      walk.tap("NextBtn");
+      walk.wait(1.5f);
+    }
+    walk.shoot(formatted("{}_locked", screen));
     walk.tap("BackBtn");
     walk.wait(1);
   }
@@ -160,11 +167,14 @@ Json walk_screens(const Options& options) {
   walk.tap("Environment1");
   walk.tap("EnvironmentGo");
   walk.wait(0.5f);
+  walk.tap("Card15");
+  walk.shoot("bonus_route_chosen");
+  walk.tap("Card1");
   walk.tap("PlayBtn");
-  walk.wait(1.1f);
-  walk.close_tip_card();
-  walk.wait(0.1f);
+  walk.wait(0.5f);
   walk.shoot("loading");
+  walk.wait(0.6f);
+  walk.close_tip_card();
   walk.wait(2);
   walk.shoot("level_start");
   walk.tap("StartBtn");
@@ -172,6 +182,7 @@ Json walk_screens(const Options& options) {
   walk.tap("PauseBtn");
   walk.wait(1);
   walk.close_tip_card();
+  walk.wait(1.5f);
   walk.shoot("pause");
   walk.tap("ResumeBtn");
   if (walk.wait_for_dialog("TimeOverDialog", false)) {

@@ -47,13 +47,15 @@ const FareRound rounds[] = {
      .fuel = 0.2f},
     {.level = 7,
      .title = "After the Show",
-     .text = "Night shift! Collect your fares in the town centre and see them home.",
+     .text =
+         "Night shift! Collect fares at the High Street and the Cinema, then drop them at Orchard Close and Rose Lane.",
      .start = lane({170, 0}, west),
      .spots = {high_street, cinema, orchard_close, rose_lane},
      .weather = Weather::clear_night},
     {.level = 8,
      .title = "The Band",
-     .text = "Round up four musicians for the Stadium. Then drop their crew at the Lakeside.",
+     .text =
+         "The band's crew rides along. Round up four musicians for the Stadium, then take the crew on to the Lakeside.",
      .start = lane({-200, -120}, north),
      .spots = {boating_lake, park_gate, library, workshops, stadium, beside("Lakeside", {140, -180}, west, 3.2f)},
      .already_aboard = 4},

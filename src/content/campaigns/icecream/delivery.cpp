@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_controller.h"
 #include "game/core/hud.h"
 #include "game/scenery/named_arrows.h"
 #include "game/vehicles/ice_cream_cart.h"
@@ -69,7 +70,9 @@ class Arrival final : public Behaviour {
     if (other.tag() != "MissionCollider") return;
     game::state().gamewin = true;
     game::state().b_IsTimeEnable = false;
-    game::hud::show_pause(false);
+    // The closing scene has the screen to itself.
+    game::hud::show(false);
+    game::level_controller().map->set_active(false);
     other.object().set_active(false);
     celebrate_();
   }
