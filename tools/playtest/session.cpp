@@ -19,7 +19,11 @@ std::vector<LevelId> shipped_levels(const std::string& campaign, int level) {
   return levels;
 }
 
-Session::Session(uint64_t seed, const Screen& screen) : seed_(seed), screen_(screen) { restart(); }
+Session::Session(uint64_t seed, const Screen& screen) : seed_(seed), screen_(screen) {
+  // A phone that is online, as most are: its adverts come from the service rather than the fallback.
+  machine.network = Reachability::local_network;
+  restart();
+}
 
 void Session::restart() {
   close();
