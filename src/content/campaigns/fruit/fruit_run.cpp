@@ -1,0 +1,98 @@
+#include "content/campaigns/fruit/fruit_run.h"
+
+#include "content/campaigns/markers.h"
+#include "content/campaigns/story.h"
+#include "content/campaigns/supplies.h"
+#include "content/hud/icons.h"
+#include "engine/base/text.h"
+#include "game/core/hud.h"
+#include "game/missions/fruit_stops.h"
+
+namespace content {
+namespace {
+
+using game::collectfruits;
+
+/// The barrier stands before the stop at the kerb, its arm across the lane that leads in.
+Pose barrier_before(const Place& stop) {
+  const Vec3 ahead = direction_of(stop.heading);
+  return {stop.position - ahead * 8.5f + right_of(ahead) * 1.9f, stop.heading + 180};
+}
+
+/// The driving controls hang below an anchor, so that the fixed scales that the stops give them come out as usual.
+Object& anchor_driving_controls(Stage& stage) {
+  Object& driving = *stage.hud.controls.driving;
+  Object& anchor = driving.parent()->add_child("DrivingAnchor");
+  driving.set_parent(anchor);
+  driving.set_local_scale(1 / collectfruits::large_scale);
+  anchor.set_local_scale(collectfruits::large_scale);
+  return anchor;
+}
+
+TowRig add_rig(Stage& stage, const FruitRun& run) {
+  return run.vehicle == VehicleKind::rickshaw ? add_rickshaw_with_cart(stage, run.start)
+                                              : add_quad_bike_with_cart(stage, run.start);
+}
+
+}  // namespace
+
+void build(Stage& stage, const FruitRun& run) {
+  const int level = run.level;
+  if (int(run.stops.size()) != collectfruits::stops_of(level))
+    throw_missing(formatted("the {} fruit stops of level {}", collectfruits::stops_of(level), level));
+  const TowRig rig = add_rig(stage, run);
+  Stage::add_follow_camera(stage.vehicle_views, rig.vehicle, driving_depth);
+  for (int i = 0; i < run.crates_aboard; ++i) rig.load.put_on(run.stops.front().fruit);
+  add_gate_opener(stage, rig.vehicle);
+  for (const Pose& gate : run.gates) add_gate(stage, gate, 10, run.solid_gates);
+
+  auto& stops = rig.vehicle.add<collectfruits>();
+  stops.cart = rig.cart;
+  stops.controls = spare_slots(collectfruits::control_slots);
+  stops.controls.put(0, anchor_driving_controls(stage));
+  stops.controls.put(4, stage.hud.map);
+  stops.points = spare_slots(collectfruits::point_slots);
+
+  // The arrival table names the slot that each stop shows; the release table, the slot of the next stop.
+  std::vector<Object*> shown;
+  for (int count = 0; count < int(run.stops.size()); ++count) {
+    const FruitStopSpec& spec = run.stops[size_t(count)];
+    const FruitStop stop = add_fruit_stop(stage, spec, rig.load);
+    if (run.barriers) add_barrier(stage, barrier_before(spec.place), spec.kind == FruitStopSpec::unload);
+    stops.points.put(collectfruits::arrival_at(level, count)->shown, stop.show);
+    if (count == 0) {
+      stop.stop.set_active(true);
+    } else {
+      stops.points.put(collectfruits::release_at(level, count - 1)->on.first(), stop.stop);
+    }
+  }
+
+  std::vector<Pose> places{run.start};
+  for (const FruitStopSpec& spec : run.stops) places.push_back(spec.place);
+  add_route_supplies(stage, rig.vehicle, stage.route_through(places));
+  stage.set_weather(run.weather);
+  add_opening(stage, run.title, run.text);
+}
+
+void build(Stage& stage, const CartHitch& hitch) {
+  const Vec3 ahead = direction_of(hitch.cart.heading);
+  // The cart faces the bike, which meets its drawbar in the bay before it.
+  const Pose cart{hitch.cart.position, hitch.cart.heading + 180};
+  const LooseCart loose = add_quad_bike_and_loose_cart(stage, hitch.start, cart, [&stage] {
+    game::state().b_IsTimeEnable = false;
+    stage.hud.controls.driving->set_local_scale(0);
+    game::hud::show(false);
+    game::state().gamewin = true;
+    stage.controller.call_after(0.25f, game::end_level);
+  });
+  Stage::add_follow_camera(stage.vehicle_views, loose.rig.vehicle, driving_depth);
+  Object& bay = add_bay(stage.level, {hitch.cart.position - ahead * 3.4f, hitch.cart.heading},
+                        vehicle_size(VehicleKind::quad_bike), "Joint",
+                        {icons::hitch, palette::blue, formatted("Drive up to the cart at {}", hitch.cart.name)});
+  bay.set_active(true);
+  add_route_supplies(stage, loose.rig.vehicle, stage.route_through({hitch.start, hitch.cart}));
+  stage.set_weather(hitch.weather);
+  add_opening(stage, hitch.title, hitch.text);
+}
+
+}  // namespace content
