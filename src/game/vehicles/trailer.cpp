@@ -69,7 +69,8 @@ void Trailer::carry(float seconds) {
 
 void Trailer::grip(float seconds) {
   Rigidbody& body = *body_;
-  const Vec3 axle = object().to_world({0, 0, settings.axle});
+  // The wheels grip at the height of the centre of mass, as a car's do, so that no turn can tip the cart.
+  const Vec3 axle = object().to_world({0, body.centre_of_mass.y, settings.axle});
   const Vec3 right = object().right(), ahead = object().forward();
   const Vec3 at_axle = body.velocity_at(axle);
   const float across = glm::dot(at_axle, right), along = glm::dot(at_axle, ahead);
