@@ -101,8 +101,8 @@ Object& add_fruit_cart(Object& parent, const Pose& pose, bool with_body) {
 
   const Vec3 bed_centre{0, farm_carts::bed_height + bed_collider_size.y / 2 - 0.06f, 0.05f};
   cart.add<BoxCollider>(bed_collider_size, bed_centre).friction = 0.2f;
-  cart.add<game::RightOfWay>(Vec2{1.5f, 3.6f});
   if (!with_body) return cart;
+  cart.add<game::RightOfWay>(Vec2{1.5f, 3.6f});
   Rigidbody& body = cart.add<Rigidbody>();
   body.mass = cart_mass;
   body.centre_of_mass = {0, 0.5f, 0.12f};
