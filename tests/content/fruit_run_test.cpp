@@ -11,6 +11,8 @@
 #include "content/worlds/town/town_plan.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/headless_host.h"
+#include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/dispatcher.h"
@@ -21,6 +23,7 @@
 #include "game/missions/deliveries.h"
 #include "game/missions/truck_stops.h"
 #include "game/vehicles/gates.h"
+#include "playtest/album.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/session.h"
 
@@ -61,6 +64,7 @@ class TrialRun : public testing::Test {
   }
 
   void open(int level, std::function<void(Stage&)> build) {
+    game_.reset();
     trial_level = std::move(build);
     state() = {};
     state().mode = content::rickshaw_mode;
@@ -68,6 +72,7 @@ class TrialRun : public testing::Test {
     state().i_CurrentLevel = level;
     game_ = std::make_unique<Engine>(std::vector{content::menu_scene(), content::selection_scene(), trial_scene()}, 1);
     content::add_advert_manager();
+    input().set_screen(screen);
     scenes().load(game::gameplay_scene);
     run_frame();
     ASSERT_TRUE(run_until([] { return showing_control("StartBtn") != nullptr; }, 5));
@@ -101,18 +106,32 @@ class TrialRun : public testing::Test {
   }
 
   HeadlessHost machine;
+  Screen screen;
   std::unique_ptr<Engine> game_;
   Hands hands;
 };
 
+void build_hitch(Stage& stage) {
+  build(stage, content::CartHitch{.level = 1,
+                                  .title = "Hitch Up",
+                                  .text = "Steer Quad Bike to Fruit Farm & Connect it to Small Cart.",
+                                  .start = content::town::library,
+                                  .cart = orchard_lane});
+}
+
+void build_fruit_run(Stage& stage) {
+  build(stage, content::FruitRun{.level = 5,
+                                 .title = "Market Run",
+                                 .text = "Load Apple Crates & Deliver to Main Fruit Market in the City.",
+                                 .start = content::town::library,
+                                 .stops = {{apple_farm, FruitStopSpec::load, Fruit::apples, 3},
+                                           {fruit_market, FruitStopSpec::unload, Fruit::apples, 3}},
+                                 .gates = {{{70, 0, -2.5f}, content::east}},
+                                 .solid_gates = false});
+}
+
 TEST_F(TrialRun, TheQuadBikeHitchesTheCartWhenThePlayerPressesHitch) {
-  open(1, [](Stage& stage) {
-    build(stage, content::CartHitch{.level = 1,
-                                    .title = "Hitch Up",
-                                    .text = "Steer Quad Bike to Fruit Farm & Connect it to Small Cart.",
-                                    .start = content::town::library,
-                                    .cart = orchard_lane});
-  });
+  open(1, build_hitch);
   const ObjectRef standing = find("FruitCart");
   ASSERT_TRUE(play_until([] { return showing_control("HitchBtn") != nullptr; }));
   EXPECT_FALSE(state().gamewin) << "not before the press";
@@ -127,16 +146,7 @@ TEST_F(TrialRun, TheQuadBikeHitchesTheCartWhenThePlayerPressesHitch) {
 }
 
 TEST_F(TrialRun, TheCartIsLoadedAtOneStopUnloadedAtTheNextAndTheGateOpensAndShutsOnTheWay) {
-  open(5, [](Stage& stage) {
-    build(stage, content::FruitRun{.level = 5,
-                                   .title = "Market Run",
-                                   .text = "Load Apple Crates & Deliver to Main Fruit Market in the City.",
-                                   .start = content::town::library,
-                                   .stops = {{apple_farm, FruitStopSpec::load, Fruit::apples, 3},
-                                             {fruit_market, FruitStopSpec::unload, Fruit::apples, 3}},
-                                   .gates = {{{70, 0, -2.5f}, content::east}},
-                                   .solid_gates = false});
-  });
+  open(5, build_fruit_run);
   const content::CartLoad& load = find("FruitCart")->get<content::CartLoad>();
   Object& gate = *find("Gate");
   const float shut = gate.local_position().x;
@@ -251,6 +261,36 @@ TEST_F(TrialRun, TheTruckMissionGoesFromStopToStopThroughItsCutScene) {
   EXPECT_TRUE(state().gamewin);
   EXPECT_FLOAT_EQ(state().timer, before + 8);
   EXPECT_TRUE(run_until(is_level_won, 5));
+}
+
+/// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.
+TEST_F(TrialRun, PicturesOfTheCartAreSavedOnRequest) {
+  const char* folder = std::getenv("ODDJOBS_PICTURES");
+  if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";
+  for (const Screen shape : {Screen{1280, 720}, Screen{1024, 768}, Screen{1680, 720}}) {
+    screen = shape;
+    {
+      open(1, build_hitch);
+      Album album(folder, formatted("cart_hitch_{}x{}", shape.width, shape.height));
+      ASSERT_TRUE(play_until([] { return showing_control("HitchBtn") != nullptr; }));
+      run_seconds(0.5f);
+      album.take("at_the_cart");
+      ASSERT_TRUE(play_until([] { return state().gamewin; }, 3));
+      run_seconds(0.2f);
+      album.take("hitched");
+      album.save_contact_sheet();
+    }
+    open(5, build_fruit_run);
+    Album album(folder, formatted("fruit_run_{}x{}", shape.width, shape.height));
+    const content::CartLoad& load = find("FruitCart")->get<content::CartLoad>();
+    ASSERT_TRUE(play_until([&] { return load.aboard() == 2; }));
+    album.take("loading");
+    ASSERT_TRUE(play_until([&] { return glm::distance(load.object().position(), find("Gateway")->position()) < 9; }));
+    album.take("through_the_gate");
+    ASSERT_TRUE(play_until([&] { return state().gamewin && load.aboard() == 1; }));
+    album.take("unloading");
+    album.save_contact_sheet();
+  }
 }
 
 }  // namespace

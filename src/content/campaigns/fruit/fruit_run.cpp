@@ -13,20 +13,22 @@ namespace {
 
 using game::collectfruits;
 
-/// The barrier stands before the stop at the kerb, its arm across the lane that leads in.
-Pose barrier_before(const Place& stop) {
+/// The barrier stands just beyond the stop at the kerb, its arm across the lane that leads on: it is up while the
+/// vehicle comes and stands there, and comes down behind it. There it does not come between the camera and the cart.
+Pose barrier_beyond(const Place& stop) {
   const Vec3 ahead = direction_of(stop.heading);
-  return {stop.position - ahead * 8.5f + right_of(ahead) * 1.9f, stop.heading + 180};
+  return {stop.position + ahead * 6.5f + right_of(ahead) * 1.9f, stop.heading + 180};
 }
 
-/// The driving controls hang below an anchor, so that the fixed scales that the stops give them come out as usual.
-Object& anchor_driving_controls(Stage& stage) {
-  Object& driving = *stage.hud.controls.driving;
-  Object& anchor = driving.parent()->add_child("DrivingAnchor");
-  driving.set_parent(anchor);
-  driving.set_local_scale(1 / collectfruits::large_scale);
-  anchor.set_local_scale(collectfruits::large_scale);
-  return anchor;
+/// The stops give the driving controls fixed scales. They go to a stand-in, whose changes switch the controls off and
+/// on at their own scale, as they are laid out.
+Object& stand_in_for_driving_controls(Stage& stage) {
+  Object& stand_in = stage.level.add_child("DrivingControlsStandIn");
+  stand_in.add<ui::EachFrame>([&stand_in, driving = stage.hud.controls.driving, was_shown = true]() mutable {
+    const bool shown = stand_in.local_scale().x > 0;
+    if (std::exchange(was_shown, shown) != shown) driving->set_local_scale(shown ? 1 : 0);
+  });
+  return stand_in;
 }
 
 TowRig add_rig(Stage& stage, const FruitRun& run) {
@@ -49,7 +51,7 @@ void build(Stage& stage, const FruitRun& run) {
   auto& stops = rig.vehicle.add<collectfruits>();
   stops.cart = rig.cart;
   stops.controls = spare_slots(collectfruits::control_slots);
-  stops.controls.put(0, anchor_driving_controls(stage));
+  stops.controls.put(0, stand_in_for_driving_controls(stage));
   stops.controls.put(4, stage.hud.map);
   stops.points = spare_slots(collectfruits::point_slots);
 
@@ -58,7 +60,7 @@ void build(Stage& stage, const FruitRun& run) {
   for (int count = 0; count < int(run.stops.size()); ++count) {
     const FruitStopSpec& spec = run.stops[size_t(count)];
     const FruitStop stop = add_fruit_stop(stage, spec, rig.load);
-    if (run.barriers) add_barrier(stage, barrier_before(spec.place), spec.kind == FruitStopSpec::unload);
+    if (run.barriers) add_barrier(stage, barrier_beyond(spec.place), spec.kind == FruitStopSpec::unload);
     stops.points.put(collectfruits::arrival_at(level, count)->shown, stop.show);
     if (count == 0) {
       stop.stop.set_active(true);
