@@ -60,6 +60,7 @@ const content::Place fruit_market = on_road("Fruit Market", {100, 50}, content::
 class TrialRun : public testing::Test {
  protected:
   void TearDown() override {
+    if (!game_) return;  // Skipped before it began.
     EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(machine.warnings);
   }
 

@@ -1,10 +1,12 @@
 #include "game/missions/deliveries.h"
 
+#include "controllers/car/driver_controls.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "game/core/hud.h"
 #include "game/core/level_steps.h"
+#include "game/missions/truck_stops.h"
 
 namespace game {
 namespace {
@@ -145,6 +147,7 @@ void pickitem::lifterun() {
 
 void pickitem::hand_over() {
   if (!hands_over(current_level())) return;
+  controllers::driver_controls().use_steering_wheel = false;
   state().i = arrow_steering;
   lifterun();
 }
@@ -181,7 +184,7 @@ void load::on_trigger_stay(Collider& other) {
 
 void load::Unhide() {
   debug_log("ndjdnv");
-  unhide();
+  object().get<GameWin>().unhide1();
   tween::move_to(*up1, {.y = raised_height, .speed = raising_speed});
   state().up = state().down = false;
 }

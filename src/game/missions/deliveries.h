@@ -3,7 +3,6 @@
 #include <span>
 #include <string_view>
 
-#include "engine/scene/action.h"
 #include "engine/scene/slots.h"
 #include "game/missions/screen_fade.h"
 
@@ -55,7 +54,7 @@ class pickitem final : public FadingBehaviour {
 };
 
 /// On a load that a machine lifts in three stages, by its release and take-load positions and the trigger that the
-/// load stands in.
+/// load stands in. Its object also carries the GameWin that gives the vehicle and the controls back.
 class load final : public Behaviour {
  public:
   static constexpr float raised_height = 0.1f, raising_speed = 0.05f;
@@ -68,8 +67,6 @@ class load final : public Behaviour {
   Slots loads;
   ObjectRef up1;
   bool check = false, check1 = false, check2 = false;
-  /// Gives the vehicle and the controls back: the truck mission's unhide1 on the same object.
-  Action unhide;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/missions/fruit_stops.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "game/core/hud.h"
 #include "game/core/level_steps.h"
@@ -53,6 +54,9 @@ int collectfruits::stops_of(int level) {
 
 void collectfruits::on_trigger_enter(Collider& other) {
   if (other.tag() != "Point") return;
+  // A stop that the level has no row for would hold the vehicle for good, with nothing to free it.
+  const Arrival* row = arrival_at(current_level(), state().arrowcount);
+  if (!row) return warn("{} is no stop of level {} after {} stops", other.name(), current_level(), state().arrowcount);
   audio_listener().pause = true;
   hold_body(object());
   hold_body(*cart);
@@ -60,8 +64,6 @@ void collectfruits::on_trigger_enter(Collider& other) {
   show_controls(controls, false);
   hud::show(false);
 
-  const Arrival* row = arrival_at(current_level(), state().arrowcount);
-  if (!row) return;
   state().b_IsTimeEnable = false;
   if (row->last) state().gamewin = true;
   points[row->shown]->set_active(true);
