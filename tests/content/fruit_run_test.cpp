@@ -30,7 +30,7 @@
 namespace playtest {
 namespace {
 
-using content::FruitStopSpec;
+using content::FruitStopPlan;
 using content::Stage;
 using content::farm_carts::Fruit;
 using game::state;
@@ -125,8 +125,8 @@ void build_fruit_run(Stage& stage) {
                                  .title = "Market Run",
                                  .text = "Load Apple Crates & Deliver to Main Fruit Market in the City.",
                                  .start = content::town::library,
-                                 .stops = {{apple_farm, FruitStopSpec::load, Fruit::apples, 3},
-                                           {fruit_market, FruitStopSpec::unload, Fruit::apples, 3}},
+                                 .stops = {{apple_farm, FruitStopPlan::load, Fruit::apples, 3},
+                                           {fruit_market, FruitStopPlan::unload, Fruit::apples, 3}},
                                  .gates = {{{70, 0, -2.5f}, content::east}},
                                  .solid_gates = false});
 }

@@ -58,9 +58,9 @@ void build(Stage& stage, const FruitRun& run) {
   // The arrival table names the slot that each stop shows; the release table, the slot of the next stop.
   std::vector<Object*> shown;
   for (int count = 0; count < int(run.stops.size()); ++count) {
-    const FruitStopSpec& spec = run.stops[size_t(count)];
-    const FruitStop stop = add_fruit_stop(stage, spec, rig.load);
-    if (run.barriers) add_barrier(stage, barrier_beyond(spec.place), spec.kind == FruitStopSpec::unload);
+    const FruitStopPlan& job = run.stops[size_t(count)];
+    const FruitStop stop = add_fruit_stop(stage, job, rig.load);
+    if (run.barriers) add_barrier(stage, barrier_beyond(job.place), job.kind == FruitStopPlan::unload);
     stops.points.put(collectfruits::arrival_at(level, count)->shown, stop.show);
     if (count == 0) {
       stop.stop.set_active(true);
@@ -70,7 +70,7 @@ void build(Stage& stage, const FruitRun& run) {
   }
 
   std::vector<Pose> places{run.start};
-  for (const FruitStopSpec& spec : run.stops) places.push_back(spec.place);
+  for (const FruitStopPlan& job : run.stops) places.push_back(job.place);
   add_route_supplies(stage, rig.vehicle, stage.route_through(places));
   stage.set_weather(run.weather);
   add_opening(stage, run.title, run.text);

@@ -10,7 +10,7 @@ struct FruitRun {
   std::string_view title, text;
   Pose start;
   VehicleKind vehicle = VehicleKind::quad_bike;  ///< Or the rickshaw.
-  std::vector<FruitStopSpec> stops;
+  std::vector<FruitStopPlan> stops;
   std::vector<Pose> gates{};
   bool solid_gates = true;
   bool barriers = true;   ///< An arm before each stop.

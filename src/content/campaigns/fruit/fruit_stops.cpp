@@ -26,7 +26,7 @@ constexpr float gate_reach = 22, barrier_reach = 14;
 /// The crates that a stop hands over, carried one by one between the stall and the cart's bed.
 class CrateCarrier final : public Behaviour {
  public:
-  CrateCarrier(CartLoad& load, FruitStopSpec spec) : load_(load), spec_(spec) {}
+  CrateCarrier(CartLoad& load, FruitStopPlan job) : load_(load), job_(job) {}
 
   void on_start() override { start_routine(carry()); }
 
@@ -35,10 +35,10 @@ class CrateCarrier final : public Behaviour {
 
  private:
   Routine carry() {
-    for (int i = 0; i < spec_.crates; ++i) {
+    for (int i = 0; i < job_.crates; ++i) {
       Object& crate = *carried;
       Object& at_stall = *on_stall[i];
-      const bool loads = spec_.kind == FruitStopSpec::load;
+      const bool loads = job_.kind == FruitStopPlan::load;
       if (loads && load_.is_full()) break;
       if (!loads && load_.is_empty()) break;
       const Vec3 from = loads ? at_stall.position() : load_.last_place();
@@ -58,7 +58,7 @@ class CrateCarrier final : public Behaviour {
       co_await wait_seconds(carry_seconds / 2 + 0.05f);
       crate.set_active(false);
       if (loads) {
-        load_.put_on(spec_.fruit);
+        load_.put_on(job_.fruit);
       } else {
         at_stall.set_active(true);
       }
@@ -66,7 +66,7 @@ class CrateCarrier final : public Behaviour {
   }
 
   CartLoad& load_;
-  FruitStopSpec spec_;
+  FruitStopPlan job_;
 };
 
 /// The gates and barriers of a level.
@@ -120,38 +120,37 @@ Object& add_mesh(Object& parent, std::string name, MeshPtr mesh, Vec3 position =
   return object;
 }
 
-Signpost signpost_of(const FruitStopSpec& spec) {
-  if (spec.kind == FruitStopSpec::load)
-    return {icons::fruit, palette::green, formatted("Load the fruit at {}", spec.place.name)};
-  return {icons::fruit, palette::orange, formatted("Deliver the fruit to {}", spec.place.name)};
+Signpost signpost_of(const FruitStopPlan& job) {
+  if (job.kind == FruitStopPlan::load)
+    return {icons::fruit, palette::green, formatted("Load the fruit at {}", job.place.name)};
+  return {icons::fruit, palette::orange, formatted("Deliver the fruit to {}", job.place.name)};
 }
 
 }  // namespace
 
-FruitStop add_fruit_stop(Stage& stage, const FruitStopSpec& spec, CartLoad& load) {
-  Object& stop = add_bay(stage.level, spec.place, {1.6f, 1.5f, 5.5f}, "Point", signpost_of(spec));
-  stop.set_name(formatted("FruitStop {}", spec.place.name));
+FruitStop add_fruit_stop(Stage& stage, const FruitStopPlan& job, CartLoad& load) {
+  Object& stop = add_bay(stage.level, job.place, {1.6f, 1.5f, 5.5f}, "Point", signpost_of(job));
+  stop.set_name(formatted("FruitStop {}", job.place.name));
 
   // The stall stands beside the bay, on the kerb side, facing the road.
   Object& stall = add_child_at(
       stage.world, "FruitStall",
-      {spec.place.position + right_of(direction_of(spec.place.heading)) * stall_offset, spec.place.heading - 90});
-  add_mesh(stall, "Stall",
-           farm_carts::fruit_stall(spec.kind == FruitStopSpec::load ? palette::green : palette::orange));
-  Object& seller = make_person(stall, PersonLook::adult(int(spec.place.position.x + spec.place.position.z) & 7));
+      {job.place.position + right_of(direction_of(job.place.heading)) * stall_offset, job.place.heading - 90});
+  add_mesh(stall, "Stall", farm_carts::fruit_stall(job.kind == FruitStopPlan::load ? palette::green : palette::orange));
+  Object& seller = make_person(stall, PersonLook::adult(int(job.place.position.x + job.place.position.z) & 7));
   seller.set_local_position({0.9f, 0, -0.9f});
   seller.set_local_euler({0, 200, 0});
   seller.get<Animation>().play("Wave");
 
   Object& show = stage.level.add_child("CrateShow");
-  auto& carrier = show.add<CrateCarrier>(load, spec);
+  auto& carrier = show.add<CrateCarrier>(load, job);
   static const MeshPtr crates[] = {farm_carts::crate(Fruit::apples), farm_carts::crate(Fruit::pears),
                                    farm_carts::crate(Fruit::oranges), farm_carts::crate(Fruit::cherries)};
-  const MeshPtr& mesh = crates[size_t(spec.fruit)];
-  for (int i = 0; i < spec.crates; ++i) {
+  const MeshPtr& mesh = crates[size_t(job.fruit)];
+  for (int i = 0; i < job.crates; ++i) {
     const Vec3 on_table{-0.9f + 0.6f * float(i % 4), farm_carts::stall_table_height + 0.42f * float(i / 4), 0};
     Object& crate = add_mesh(stall, "Crate", mesh, on_table, {0, float(i * 37 % 11) - 5, 0});
-    crate.set_active(spec.kind == FruitStopSpec::load);
+    crate.set_active(job.kind == FruitStopPlan::load);
     carrier.on_stall.append(crate);
   }
   Object& carried = add_mesh(stage.level, "CarriedCrate", mesh);

@@ -5,7 +5,7 @@
 namespace content {
 
 /// What happens to the fruit at a stop.
-struct FruitStopSpec {
+struct FruitStopPlan {
   enum Kind { load, unload };
   Place place;
   Kind kind = load;
@@ -19,7 +19,7 @@ struct FruitStop {
   Object& stop;
   Object& show;
 };
-FruitStop add_fruit_stop(Stage& stage, const FruitStopSpec& spec, CartLoad& load);
+FruitStop add_fruit_stop(Stage& stage, const FruitStopPlan& job, CartLoad& load);
 
 /// A farm gate across a road `width` wide, that slides open as the vehicle comes and shuts behind it. A gate that is
 /// not solid lets traffic through, for a road that has some.
