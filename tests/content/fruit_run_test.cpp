@@ -32,6 +32,7 @@ namespace {
 
 using content::FruitStopPlan;
 using content::Stage;
+using content::farm_carts::Container;
 using content::farm_carts::Fruit;
 using game::state;
 namespace palette = content::palette;
@@ -123,10 +124,10 @@ void build_hitch(Stage& stage) {
 void build_fruit_run(Stage& stage) {
   build(stage, content::FruitRun{.level = 5,
                                  .title = "Market Run",
-                                 .text = "Load Apple Crates & Deliver to Main Fruit Market in the City.",
+                                 .text = "Drive and Deliver Fruits To City Fruit Market & Super Market.",
                                  .start = content::town::library,
-                                 .stops = {{apple_farm, FruitStopPlan::load, Fruit::apples, 3},
-                                           {fruit_market, FruitStopPlan::unload, Fruit::apples, 3}},
+                                 .stops = {{apple_farm, FruitStopPlan::load, Fruit::oranges, 3, Container::bucket},
+                                           {fruit_market, FruitStopPlan::unload, Fruit::oranges, 3, Container::bucket}},
                                  .gates = {{{70, 0, -2.5f}, content::east}},
                                  .solid_gates = false});
 }

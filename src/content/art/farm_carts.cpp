@@ -177,6 +177,20 @@ MeshPtr fruit_stall(Color canopy) {
   return kit.finish();
 }
 
+const MeshPtr& goods(Fruit fruit, Container container) {
+  static const std::vector<MeshPtr> meshes = [] {
+    std::vector<MeshPtr> made;
+    for (int kind = 0; kind < containers; ++kind) {
+      for (int each = 0; each < fruits; ++each) {
+        made.push_back(Container(kind) == Container::crate ? crate(Fruit(each))
+                                                           : bucket(Fruit(each), Container(kind) == Container::bucket));
+      }
+    }
+    return made;
+  }();
+  return meshes[size_t(int(container) * fruits + int(fruit))];
+}
+
 MeshPtr gate_leaf(float width) {
   MeshKit kit;
   for (int bar = 0; bar < 5; ++bar) {

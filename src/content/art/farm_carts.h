@@ -6,6 +6,10 @@
 namespace content::farm_carts {
 
 enum class Fruit { apples, pears, oranges, cherries };
+inline constexpr int fruits = 4;
+/// What fruit is carried in. An empty bucket goes back to be filled.
+enum class Container { crate, bucket, empty_bucket };
+inline constexpr int containers = 3;
 
 /// The cart's body and drawbar, without its wheels; the hitch eye is at `hitch_eye`, the axle at the origin.
 inline constexpr float axle_height = 0.3f, wheel_radius = 0.3f, bed_height = 0.62f;
@@ -20,6 +24,8 @@ engine::MeshPtr crate(Fruit fruit);
 inline constexpr engine::Vec3 crate_size{0.55f, 0.4f, 0.4f};
 /// A bucket of fruit, or an empty one.
 engine::MeshPtr bucket(Fruit fruit, bool full = true);
+/// A crate or a bucket, made once.
+const engine::MeshPtr& goods(Fruit fruit, Container container);
 
 /// A trestle table under an awning, for a stop where fruit changes hands; the table top is at `stall_table_height`.
 inline constexpr float stall_table_height = 0.8f;

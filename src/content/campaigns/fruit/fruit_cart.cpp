@@ -10,17 +10,10 @@
 namespace content {
 namespace {
 
+using farm_carts::Container;
 using farm_carts::Fruit;
-
-constexpr int fruits = 4;
 constexpr float cart_mass = 110;
 constexpr Vec3 bed_collider_size{1.3f, 0.56f, 1.6f};
-
-const MeshPtr& crate_mesh(Fruit fruit) {
-  static const MeshPtr meshes[] = {farm_carts::crate(Fruit::apples), farm_carts::crate(Fruit::pears),
-                                   farm_carts::crate(Fruit::oranges), farm_carts::crate(Fruit::cherries)};
-  return meshes[size_t(fruit)];
-}
 
 Vec3 place_on_bed(int place) {
   const Vec3 crate = farm_carts::crate_size;
@@ -68,20 +61,20 @@ TowRig hitch_cart(Stage& stage, Object& vehicle, Vec3 ball, bool hitched) {
 Vec3 CartLoad::next_place() const { return at(std::min(aboard_, places - 1)).position(); }
 Vec3 CartLoad::last_place() const { return at(std::max(aboard_ - 1, 0)).position(); }
 
-Object& CartLoad::at(int place) const { return *crates[place]; }
+Object& CartLoad::at(int place) const { return *goods[place]; }
 
-void CartLoad::put_on(Fruit fruit) {
+void CartLoad::put_on(Fruit fruit, Container container) {
   if (is_full()) return;
-  crates[int(fruit) * places + aboard_]->set_active(true);
-  fruit_.push_back(fruit);
-  ++aboard_;
+  const int slot = slot_of(fruit, container, aboard_++);
+  goods[slot]->set_active(true);
+  aboard_slots_.push_back(slot);
 }
 
 void CartLoad::take_off() {
   if (is_empty()) return;
   --aboard_;
-  crates[int(fruit_.back()) * places + aboard_]->set_active(false);
-  fruit_.pop_back();
+  goods[aboard_slots_.back()]->set_active(false);
+  aboard_slots_.pop_back();
 }
 
 Object& add_fruit_cart(Object& parent, const Pose& pose, bool with_body) {
@@ -90,12 +83,14 @@ Object& add_fruit_cart(Object& parent, const Pose& pose, bool with_body) {
   add_rolling_wheels(cart);
   Object& bed = cart.add_child("Bed", y_axis * farm_carts::bed_height);
   auto& load = cart.add<CartLoad>();
-  for (int fruit = 0; fruit < fruits; ++fruit) {
-    for (int place = 0; place < CartLoad::places; ++place) {
-      Object& crate = bed.add_child("Crate", place_on_bed(place), {0, place % 3 == 1 ? 4.f : -3.f, 0});
-      crate.add<MeshRenderer>(crate_mesh(Fruit(fruit)));
-      crate.set_active(false);
-      load.crates.append(crate);
+  for (int container = 0; container < farm_carts::containers; ++container) {
+    for (int fruit = 0; fruit < farm_carts::fruits; ++fruit) {
+      for (int place = 0; place < CartLoad::places; ++place) {
+        Object& item = bed.add_child("Goods", place_on_bed(place), {0, place % 3 == 1 ? 4.f : -3.f, 0});
+        item.add<MeshRenderer>(farm_carts::goods(Fruit(fruit), Container(container)));
+        item.set_active(false);
+        load.goods.append(item);
+      }
     }
   }
 

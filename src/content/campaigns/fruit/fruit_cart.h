@@ -14,7 +14,7 @@ struct TowRig {
   class CartLoad& load;
 };
 
-/// Keeps count of the crates on the cart's bed, which are its children and show as they are loaded.
+/// Keeps count of the crates and buckets on the cart's bed, which are its children and show as they are loaded.
 class CartLoad final : public Behaviour {
  public:
   static constexpr int places = 6;
@@ -26,16 +26,20 @@ class CartLoad final : public Behaviour {
   bool is_empty() const { return aboard_ == 0; }
   int aboard() const { return aboard_; }
 
-  void put_on(farm_carts::Fruit fruit);
+  void put_on(farm_carts::Fruit fruit, farm_carts::Container container = farm_carts::Container::crate);
   void take_off();
 
-  Slots crates;  ///< One for each place and fruit: `fruit * places + place`.
+  /// One for each container, fruit and place, in that order of nesting.
+  Slots goods;
+  static int slot_of(farm_carts::Fruit fruit, farm_carts::Container container, int place) {
+    return (int(container) * farm_carts::fruits + int(fruit)) * places + place;
+  }
 
  private:
   Object& at(int place) const;
 
   int aboard_ = 0;
-  std::vector<farm_carts::Fruit> fruit_;
+  std::vector<int> aboard_slots_;
 };
 
 /// The cart alone, which stands wherever it is put. `with_body` gives it the wheels and body of a trailer.

@@ -44,7 +44,7 @@ void build(Stage& stage, const FruitRun& run) {
     throw_missing(formatted("the {} fruit stops of level {}", collectfruits::stops_of(level), level));
   const TowRig rig = add_rig(stage, run);
   Stage::add_follow_camera(stage.vehicle_views, rig.vehicle, driving_depth);
-  for (int i = 0; i < run.crates_aboard; ++i) rig.load.put_on(run.stops.front().fruit);
+  for (int i = 0; i < run.crates_aboard; ++i) rig.load.put_on(run.stops.front().fruit, run.stops.front().container);
   add_gate_opener(stage, rig.vehicle);
   for (const Pose& gate : run.gates) add_gate(stage, gate, 10, run.solid_gates);
 

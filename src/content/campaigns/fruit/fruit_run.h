@@ -14,7 +14,7 @@ struct FruitRun {
   std::vector<Pose> gates{};
   bool solid_gates = true;
   bool barriers = true;   ///< An arm before each stop.
-  int crates_aboard = 0;  ///< Of the first stop's fruit, already on the cart.
+  int crates_aboard = 0;  ///< Of the first stop's goods, already on the cart: for a first stop that unloads.
   Weather weather = Weather::clear_day;
 };
 

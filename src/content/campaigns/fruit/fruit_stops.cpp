@@ -58,7 +58,7 @@ class CrateCarrier final : public Behaviour {
       co_await wait_seconds(carry_seconds / 2 + 0.05f);
       crate.set_active(false);
       if (loads) {
-        load_.put_on(job_.fruit);
+        load_.put_on(job_.fruit, job_.container);
       } else {
         at_stall.set_active(true);
       }
@@ -144,9 +144,7 @@ FruitStop add_fruit_stop(Stage& stage, const FruitStopPlan& job, CartLoad& load)
 
   Object& show = stage.level.add_child("CrateShow");
   auto& carrier = show.add<CrateCarrier>(load, job);
-  static const MeshPtr crates[] = {farm_carts::crate(Fruit::apples), farm_carts::crate(Fruit::pears),
-                                   farm_carts::crate(Fruit::oranges), farm_carts::crate(Fruit::cherries)};
-  const MeshPtr& mesh = crates[size_t(job.fruit)];
+  const MeshPtr& mesh = farm_carts::goods(job.fruit, job.container);
   for (int i = 0; i < job.crates; ++i) {
     const Vec3 on_table{-0.9f + 0.6f * float(i % 4), farm_carts::stall_table_height + 0.42f * float(i / 4), 0};
     Object& crate = add_mesh(stall, "Crate", mesh, on_table, {0, float(i * 37 % 11) - 5, 0});

@@ -10,7 +10,8 @@ struct FruitStopPlan {
   Place place;
   Kind kind = load;
   farm_carts::Fruit fruit = farm_carts::Fruit::apples;
-  int crates = 2;
+  int crates = 2;  ///< Or buckets.
+  farm_carts::Container container = farm_carts::Container::crate;
 };
 
 /// A stop, switched off: the bay that the vehicle stops in, tagged "Point", and a stall beside it. `show` is switched
