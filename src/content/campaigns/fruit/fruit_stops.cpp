@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/sprite.h"
 #include "game/missions/fruit_stops.h"
 #include "game/vehicles/gates.h"
 
@@ -32,9 +33,12 @@ class CrateCarrier final : public Behaviour {
 
   Slots on_stall;  ///< The crates standing on the stall, one for each handed over.
   ObjectRef carried;
+  WaitingBar bar;  ///< Says what is happening, and fills as it is done.
 
  private:
   Routine carry() {
+    bar.panel->set_active(true);
+    bar.filling->get<Image>().set_fill_amount(0);
     for (int i = 0; i < job_.crates; ++i) {
       Object& crate = *carried;
       Object& at_stall = *on_stall[i];
@@ -62,7 +66,10 @@ class CrateCarrier final : public Behaviour {
       } else {
         at_stall.set_active(true);
       }
+      bar.filling->get<Image>().set_fill_amount(float(i + 1) / float(job_.crates));
     }
+    co_await wait_seconds(0.4f);
+    bar.panel->set_active(false);
   }
 
   CartLoad& load_;
@@ -120,6 +127,19 @@ Object& add_mesh(Object& parent, std::string name, MeshPtr mesh, Vec3 position =
   return object;
 }
 
+std::string_view fruit_name(Fruit fruit) {
+  constexpr std::string_view names[] = {"apples", "pears", "oranges", "cherries"};
+  return names[size_t(fruit)];
+}
+
+std::string what_happens(const FruitStopPlan& job) {
+  const bool crates = job.container == farm_carts::Container::crate;
+  if (job.container == farm_carts::Container::empty_bucket)
+    return job.kind == FruitStopPlan::load ? "Loading empty buckets" : "Unloading the buckets";
+  return formatted("{} the {} of {}", job.kind == FruitStopPlan::load ? "Loading" : "Unloading",
+                   crates ? "crates" : "buckets", fruit_name(job.fruit));
+}
+
 Signpost signpost_of(const FruitStopPlan& job) {
   if (job.kind == FruitStopPlan::load)
     return {icons::fruit, palette::green, formatted("Load the fruit at {}", job.place.name)};
@@ -154,6 +174,10 @@ FruitStop add_fruit_stop(Stage& stage, const FruitStopPlan& job, CartLoad& load)
   Object& carried = add_mesh(stage.level, "CarriedCrate", mesh);
   carried.set_active(false);
   carrier.carried = carried;
+  carrier.bar = stage.hud.add_waiting_bar<Image>(icons::fruit, what_happens(job),
+                                                 job.kind == FruitStopPlan::load ? palette::green : palette::orange);
+  // Up by the hint, clear of the cart that it is about.
+  carrier.bar.panel->set_local_position({0, 2.15f, 0});
   show.set_active(false);
   return {stop, show};
 }
