@@ -28,7 +28,7 @@ class VehicleTest : public ProvingGround, public testing::WithParamInterface<int
   CarController& car = vehicle.get<CarController>();
 };
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, VehicleTest, testing::Range(0, int(VehicleKind::minibus) + 1));
+INSTANTIATE_TEST_SUITE_P(EveryKind, VehicleTest, testing::Range(0, int(VehicleKind::quad_bike) + 1));
 
 TEST_P(VehicleTest, StaysUprightAtFullLockAndTopSpeedAndTurnsTightlyWhenSlow) {
   drive({.throttle = 1}, 10);

@@ -1,3 +1,4 @@
+#include "engine/physics/joint.h"
 #include "engine/physics/raycast.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_test.h"
@@ -190,6 +191,40 @@ TEST_F(PhysicsTest, AMovedColliderWakesAndPushesAndASleeperFallsWhenItsSupportGo
   floor.set_active(false);
   run_seconds(1);
   EXPECT_LT(crate.position().y, -3);
+}
+
+TEST_F(PhysicsTest, AJointTowsAtItsPointsLetsGoOfAKinematicBodyAndTakesHoldAgain) {
+  Object &tractor = solid("tractor", Vec3{0}), &cart = solid("cart", {0, 0, -2.5f});
+  Rigidbody& pulling = floating(tractor);
+  floating(cart);
+  auto& hitch = cart.add<BallJoint>();
+  hitch.connected = tractor;
+  hitch.anchor = {0, 0, 1.25f};
+  hitch.connected_anchor = {0, 0, -1.25f};
+  const auto gap = [&] { return glm::distance(cart.to_world(hitch.anchor), tractor.to_world(hitch.connected_anchor)); };
+
+  pulling.set_velocity({3, 0, 0});
+  run_seconds(2);
+  EXPECT_TRUE(hitch.is_holding());
+  EXPECT_LT(gap(), 0.05f);
+  EXPECT_GT(cart.position().x, 1.5f);
+
+  // Held still, the tractor lets the cart roll on alone; freed, it takes hold again and draws the cart back.
+  pulling.set_kinematic(true);
+  cart.get<Rigidbody>().set_velocity({0, 0, -1});
+  run_seconds(1);
+  EXPECT_FALSE(hitch.is_holding());
+  EXPECT_GT(gap(), 0.8f);
+  pulling.set_kinematic(false);
+  run_frames(1);
+  EXPECT_TRUE(hitch.is_holding());
+  pulling.set_velocity({0, 0, 2});
+  run_seconds(1);
+  EXPECT_LT(gap(), 0.05f);
+
+  tractor.destroy();
+  run_frames(2);
+  EXPECT_FALSE(hitch.is_holding());
 }
 
 TEST_F(PhysicsTest, RaysFindTheNearestColliderThatTheFilterAllows) {

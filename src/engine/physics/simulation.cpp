@@ -37,6 +37,15 @@ void Simulation::add(btRigidBody& body) {
   }
 }
 
+void Simulation::remove(btRigidBody& body) {
+  while (body.getNumConstraintRefs() > 0) {
+    btTypedConstraint* constraint = body.getConstraintRef(0);
+    constraint->setEnabled(false);
+    world_.removeConstraint(constraint);
+  }
+  world_.removeRigidBody(&body);
+}
+
 void Simulation::place(btRigidBody& body, const btTransform& pose) {
   body.setCenterOfMassTransform(pose);
   if (body.isInWorld()) world_.updateSingleAabb(&body);

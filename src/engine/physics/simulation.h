@@ -25,7 +25,11 @@ class Simulation {
   Simulation();
 
   void add(btRigidBody& body);
-  void remove(btRigidBody& body) { world_.removeRigidBody(&body); }
+  /// Also takes out the constraints that hold it, and disables them to say so.
+  void remove(btRigidBody& body);
+  /// The two bodies do not collide with each other.
+  void add(btTypedConstraint& constraint) { world_.addConstraint(&constraint, true); }
+  void remove(btTypedConstraint& constraint) { world_.removeConstraint(&constraint); }
   /// Puts a body somewhere else without moving it through the space between.
   void place(btRigidBody& body, const btTransform& pose);
   /// Wakes the bodies that rest against this one.

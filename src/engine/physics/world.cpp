@@ -68,6 +68,11 @@ void World::remove(Body& body) {
   kind_changed(body);
 }
 
+void World::remove(Link& link) {
+  link.withdraw(simulation_);
+  std::erase(links_, &link);
+}
+
 void World::kind_changed(Body& body) {
   body.motion.setLinearVelocity({0, 0, 0});
   body.motion.setAngularVelocity({0, 0, 0});
@@ -99,6 +104,7 @@ void World::step(float seconds) {
     any_dynamic = true;
   }
   if (any_dynamic) {
+    for (Link* link : links_) link->update(simulation_);
     simulation_.step(seconds);
     contacts_.gather_collisions(simulation_);
     for (Body* body : bodies_) body->write_object();

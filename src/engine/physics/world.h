@@ -2,6 +2,7 @@
 
 #include "engine/base/current.h"
 #include "engine/physics/body.h"
+#include "engine/physics/link.h"
 #include "engine/physics/overlaps.h"
 #include "engine/physics/raycast.h"
 
@@ -15,6 +16,8 @@ class World : public Current<World> {
   void remove(Collider& collider);
   void add(Body& body);
   void remove(Body& body);
+  void add(Link& link) { links_.push_back(&link); }
+  void remove(Link& link);
   /// It has been switched between dynamic and kinematic, which stops it dead.
   void kind_changed(Body& body);
   /// Brings one body's shape and place up to date.
@@ -40,6 +43,7 @@ class World : public Current<World> {
   Contacts contacts_;
   std::vector<Collider*> arrivals_;
   Overlaps::Proxies proxies_;  ///< By rising id.
+  std::vector<Link*> links_;
   std::vector<Body*> bodies_;  ///< Ancestors before their descendants.
   uint64_t next_id_ = 0;
   bool bodies_arrived_ = false;

@@ -7,6 +7,6 @@ namespace content::models {
 
 using Builder = void(VehicleKits& kits, const VehicleFrame& frame, const VehicleChoice& choice);
 
-Builder bus, rickshaw, hatchback, saloon, taxi, van, pickup, jeep, sports, vintage, minibus;
+Builder bus, rickshaw, hatchback, saloon, taxi, van, pickup, jeep, sports, vintage, minibus, quad_bike;
 
 }  // namespace content::models

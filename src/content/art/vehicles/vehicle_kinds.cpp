@@ -28,9 +28,10 @@ constexpr VehicleDesign designs[] = {
     {"Sports",    models::sports,    {{1.9f,  1.3f,  4.2f}, 1.3f,  -1.28f, 0.34f, 0},             racy,  1150, 105, 9,    4.8f},
     {"Vintage",   models::vintage,   {{1.8f,  1.8f,  4},    1.35f, -1.2f,  0.39f, -0.1f},         tall,  1200, 62,  4.2f, 5},
     {"Minibus",   models::minibus,   {{1.9f,  2.1f,  4.5f}, 1.35f, -1.35f, 0.36f, 0.3f},          tall,  1900, 65,  4.4f, 5},
+    {"QuadBike",  models::quad_bike, {{1.2f,  1.3f,  2.1f}, 0.68f, -0.62f, 0.3f,  0},             light, 340,  45,  5.5f, 3.2f},
 };
 // clang-format on
-static_assert(std::size(designs) == size_t(VehicleKind::minibus) + 1);
+static_assert(std::size(designs) == size_t(VehicleKind::quad_bike) + 1);
 
 }  // namespace
 

@@ -7,7 +7,20 @@
 
 namespace content {
 
-enum class VehicleKind { bus, rickshaw, hatchback, saloon, taxi, van, pickup, jeep, sports, vintage, minibus };
+enum class VehicleKind {
+  bus,
+  rickshaw,
+  hatchback,
+  saloon,
+  taxi,
+  van,
+  pickup,
+  jeep,
+  sports,
+  vintage,
+  minibus,
+  quad_bike
+};
 
 inline constexpr VehicleKind car_kinds[] = {VehicleKind::hatchback, VehicleKind::saloon,  VehicleKind::taxi,
                                             VehicleKind::van,       VehicleKind::pickup,  VehicleKind::jeep,

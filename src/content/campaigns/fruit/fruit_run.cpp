@@ -1,0 +1,102 @@
+#include "content/campaigns/fruit/fruit_run.h"
+
+#include "content/campaigns/markers.h"
+#include "content/campaigns/story.h"
+#include "content/campaigns/supplies.h"
+#include "content/hud/icons.h"
+#include "engine/base/text.h"
+#include "game/core/hud.h"
+#include "game/missions/fruit_stops.h"
+
+namespace content {
+namespace {
+
+using game::collectfruits;
+
+/// The barrier stands just beyond the stop at the kerb, its arm across the lane that leads on: it is up while the
+/// vehicle comes and stands there, and comes down behind it. There it does not come between the camera and the cart.
+Pose barrier_beyond(const Place& stop) {
+  const Vec3 ahead = direction_of(stop.heading);
+  return {stop.position + ahead * 6.5f + right_of(ahead) * 1.9f, stop.heading + 180};
+}
+
+/// The stops give the driving controls fixed scales. They go to a stand-in, whose changes switch the controls off and
+/// on at their own scale, as they are laid out.
+Object& stand_in_for_driving_controls(Stage& stage) {
+  Object& stand_in = stage.level.add_child("DrivingControlsStandIn");
+  stand_in.add<ui::EachFrame>([&stand_in, driving = stage.hud.controls.driving, was_shown = true]() mutable {
+    const bool shown = stand_in.local_scale().x > 0;
+    if (std::exchange(was_shown, shown) != shown) driving->set_local_scale(shown ? 1 : 0);
+  });
+  return stand_in;
+}
+
+TowRig add_rig(Stage& stage, const FruitRun& run) {
+  return run.vehicle == VehicleKind::rickshaw ? add_rickshaw_with_cart(stage, run.start)
+                                              : add_quad_bike_with_cart(stage, run.start);
+}
+
+}  // namespace
+
+void build(Stage& stage, const FruitRun& run) {
+  const int level = run.level;
+  if (int(run.stops.size()) != collectfruits::stops_of(level))
+    throw_missing(formatted("the {} fruit stops of level {}", collectfruits::stops_of(level), level));
+  const TowRig rig = add_rig(stage, run);
+  Stage::add_follow_camera(stage.vehicle_views, rig.vehicle, driving_depth);
+  for (int i = 0; i < run.crates_aboard; ++i) rig.load.put_on(run.stops.front().fruit, run.stops.front().container);
+  add_gate_opener(stage, rig.vehicle);
+  for (const Pose& gate : run.gates) add_gate(stage, gate, 10, run.solid_gates);
+
+  auto& stops = rig.vehicle.add<collectfruits>();
+  stops.cart = rig.cart;
+  stops.controls = spare_slots(collectfruits::control_slots);
+  stops.controls.put(0, stand_in_for_driving_controls(stage));
+  stops.controls.put(4, stage.hud.map);
+  stops.points = spare_slots(collectfruits::point_slots);
+
+  // The arrival table names the slot that each stop shows; the release table, the slot of the next stop.
+  std::vector<Object*> shown;
+  for (int count = 0; count < int(run.stops.size()); ++count) {
+    const FruitStopPlan& job = run.stops[size_t(count)];
+    const FruitStop stop = add_fruit_stop(stage, job, rig.load);
+    if (run.barriers) add_barrier(stage, barrier_beyond(job.place), job.kind == FruitStopPlan::unload);
+    stops.points.put(collectfruits::arrival_at(level, count)->shown, stop.show);
+    if (count == 0) {
+      stop.stop.set_active(true);
+    } else {
+      stops.points.put(collectfruits::release_at(level, count - 1)->on.first(), stop.stop);
+    }
+  }
+
+  std::vector<Pose> places{run.start};
+  for (const FruitStopPlan& job : run.stops) places.push_back(job.place);
+  add_route_supplies(stage, rig.vehicle, stage.route_through(places));
+  stage.set_weather(run.weather);
+  add_opening(stage, run.title, run.text);
+}
+
+void build(Stage& stage, const CartHitch& hitch) {
+  const Vec3 ahead = direction_of(hitch.cart.heading);
+  // The cart faces the bike, which meets its drawbar in the bay before it.
+  const Pose cart{hitch.cart.position, hitch.cart.heading + 180};
+  // The win that follows the hitch; the Stage is gone by then.
+  const auto win = [driving = stage.hud.controls.driving, controller = Ref(stage.controller)] {
+    game::state().b_IsTimeEnable = false;
+    driving->set_local_scale(0);
+    game::hud::show(false);
+    game::state().gamewin = true;
+    controller->call_after(0.25f, game::end_level);
+  };
+  const LooseCart loose = add_quad_bike_and_loose_cart(stage, hitch.start, cart, win);
+  Stage::add_follow_camera(stage.vehicle_views, loose.rig.vehicle, driving_depth);
+  Object& bay = add_bay(stage.level, {hitch.cart.position - ahead * 3.4f, hitch.cart.heading},
+                        vehicle_size(VehicleKind::quad_bike), "Joint",
+                        {icons::hitch, palette::blue, formatted("Drive up to the cart at {}", hitch.cart.name)});
+  bay.set_active(true);
+  add_route_supplies(stage, loose.rig.vehicle, stage.route_through({hitch.start, hitch.cart}));
+  stage.set_weather(hitch.weather);
+  add_opening(stage, hitch.title, hitch.text);
+}
+
+}  // namespace content
