@@ -88,8 +88,8 @@ void build_farmsteads(SceneryBuilder& builder) {
 
 void build_orchards(SceneryBuilder& builder) {
   for (const Orchard& orchard : orchards) {
-    for (float x = orchard.ground.x + 3; x < orchard.ground.max().x - 1; x += 6.5f) {
-      for (float z = orchard.ground.y + 3; z < orchard.ground.max().y - 1; z += 6.5f) {
+    for (float x = orchard.ground.x + 3; x < orchard.ground.max().x - 1; x += 7) {
+      for (float z = orchard.ground.y + 3; z < orchard.ground.max().y - 1; z += 7) {
         if (!builder.is_free({x, z}, 1)) continue;
         builder.place(fruit_tree(orchard.fruit), {x, z}, builder.random.between(0, 360),
                       builder.random.between(0.9f, 1.1f));
