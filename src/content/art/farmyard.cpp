@@ -12,7 +12,7 @@ constexpr Color timber = wood.shaded(0.85f), stone = blend(sand, rock, 0.45f), h
 
 /// A gable end on a wall at z = 0: a triangle from (±half, eaves) up to the ridge.
 void add_gable(MeshKit& kit, float half, float eaves, float ridge, Paint paint) {
-  kit.face({{-half, eaves, 0}, {0, ridge, 0}, {half, eaves, 0}}, paint);
+  kit.face({{half, eaves, 0}, {0, ridge, 0}, {-half, eaves, 0}}, paint);
 }
 
 /// Two slopes meeting over the middle, with their eaves along the front and back; the building reaches back along -Z.
@@ -35,7 +35,7 @@ Model barn(Color wall, Random& random) {
   Model model;
   const Vec2 size{random.between(13, 16), random.between(18, 22)};
   constexpr float eaves = 5.5f, rise = 4;
-  model.solid_block(-z_axis * size.y, {size.x, eaves, size.y}, wall);
+  model.solid_block(-z_axis * size.y / 2.f, {size.x, eaves, size.y}, wall);
   for (const float z : {0.f, -size.y}) {
     const auto end = model.body.at({0, 0, z + (z < 0 ? -0.001f : 0.001f)}, y_axis * (z < 0 ? 180.f : 0.f));
     add_gable(model.body, size.x / 2, eaves, eaves + rise, wall);
@@ -260,7 +260,7 @@ Model hopper() {
 
 Model site_cabin(Color wall) {
   Model model;
-  model.solid_block(-z_axis * 2.5f, {6, 2.6f, 2.5f}, wall);
+  model.solid_block(-z_axis * 1.25f, {6, 2.6f, 2.5f}, wall);
   model.body.box({0, 2.7f, -1.25f}, {6.2f, 0.2f, 2.7f}, white);
   model.trim.plate({-1.3f, 1.5f, 0.03f}, {1.8f, 0.9f}, glass);
   model.add(door({0.9f, 2}, slate), {1.6f, 0, 0});

@@ -25,15 +25,17 @@ void lay_works_yard(SceneryBuilder& builder, Rect yard, Color ground, std::u32st
 void build_quarry(SceneryBuilder& builder) {
   Random& random = builder.random;
   lay_works_yard(builder, quarry_yard, gravel, U"QUARRY", orange);
-  // The face: a cliff of stepped rock along the back of the yard.
-  for (float x = quarry_yard.x + 2; x < quarry_yard.max().x - 2; x += 4) {
-    const float height = 4 + 2.5f * std::sin(x * 0.3f) + random.between(0, 1.5f);
+  // The face: a cliff of broken rock along the back of the yard, in two benches.
+  for (float x = quarry_yard.x + 2; x < quarry_yard.max().x - 2; x += 4.5f) {
+    const float height = 6 + 2.5f * std::sin(x * 0.3f) + random.between(0, 2);
     Model rock_face;
-    rock_face.body.box({0, height / 2 - 0.5f, 0}, {4.4f, height, 3 + random.between(0, 1)},
-                       rock.shaded(random.between(0.85f, 1)));
-    rock_face.body.box({0.6f, height * 0.3f, 1.8f}, {3.6f, height * 0.6f, 1.2f}, rock.shaded(0.92f));
-    rock_face.obstruct(-y_axis * 0.5f, {4.4f, height, 3.6f});
-    builder.place(rock_face, Pose{builder.on_land({x, quarry_yard.y + 2}), random.between(-6, 6)});
+    const Color stone = blend(rock, sand, random.between(0.1f, 0.35f));
+    rock_face.body.ball({0, height * 0.35f, -1.5f}, {3.4f, height * 0.5f, 3}, stone, 6, MeshKit::Surface::faceted);
+    rock_face.body.ball({random.between(-1, 1), height * 0.85f, -3.2f}, {2.8f, height * 0.35f, 2.4f},
+                        stone.shaded(0.9f), 5, MeshKit::Surface::faceted);
+    rock_face.body.box({0, 0.2f, 0.6f}, {4.6f, 0.6f, 1.6f}, blend(sand, rock, 0.6f));
+    rock_face.obstruct(-y_axis * 0.5f, {4.6f, height, 3.6f});
+    builder.place(rock_face, Pose{builder.on_land({x, quarry_yard.y + 2.2f}), random.between(-8, 8)});
   }
   builder.claim({quarry_yard.x, quarry_yard.y, quarry_yard.width, 4.5f});
   for (const Vec2 spot : {Vec2{-182, -178}, Vec2{-140, -182}, Vec2{-176, -150}}) {
