@@ -115,8 +115,8 @@ Model fruit_tree(Color fruit) {
   }
   model.distant.ball(crown, {1.9f, 1.5f, 1.9f}, leaf, 5, MeshKit::Surface::faceted);
   model.distant.lathe(Vec3{0}, {{0.25f, 0}, {0, 2}}, timber, 3);
-  for (int i = 0; i < 7; ++i) {
-    const float angle = float(i) * 2.4f, height = -0.4f + 0.14f * float(i);
+  for (int i = 0; i < 6; ++i) {
+    const float angle = float(i) * 2.4f, height = -0.4f + 0.16f * float(i);
     const Vec3 at = crown + Vec3{std::sin(angle) * 1.75f, height, std::cos(angle) * 1.75f};
     model.close.ball(at, Vec3{0.22f}, glossy(fruit), 4, MeshKit::Surface::faceted);
   }

@@ -29,7 +29,7 @@ void build_farmstead(SceneryBuilder& builder, const Pose& barn_front, const Pose
 
 /// Ridges of a crop that follow the ground, `spacing` apart along X.
 void sow(SceneryBuilder& builder, Rect ground, float spacing, float height, Color color) {
-  constexpr float piece = 5;
+  constexpr float piece = 10;
   for (float x = ground.x + spacing / 2; x < ground.max().x; x += spacing) {
     for (float z = ground.y; z < ground.max().y - 0.1f; z += piece) {
       const float end = std::min(z + piece, ground.max().y);

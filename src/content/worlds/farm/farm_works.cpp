@@ -50,6 +50,42 @@ void build_quarry(SceneryBuilder& builder) {
   builder.erect(site_cabin(yellow), {-182, -156}, east);
 }
 
+/// What lies about a building site between the machines' work: bricks, pipes, sand, a mixer and the loos.
+void build_site_clutter(SceneryBuilder& builder) {
+  Model bricks;
+  for (const float x : {-0.6f, 0.6f}) bricks.body.box({x, 0.45f, 0}, {1.1f, 0.8f, 1.1f}, brick, 0.04f);
+  bricks.body.block(Vec3{0}, {2.5f, 0.12f, 1.2f}, wood);
+  bricks.obstruct(Vec3{0}, {2.5f, 0.9f, 1.2f});
+  for (const Vec2 spot : {Vec2{38, -182}, Vec2{42, -185}, Vec2{120, -160}}) builder.place(bricks, spot, 90);
+  Model pipes;
+  for (int i = 0; i < 5; ++i) {
+    const float x = float(i % 3) * 0.62f - 0.62f + (i > 2 ? 0.31f : 0), y = i > 2 ? 0.85f : 0.32f;
+    pipes.body.rod({x, y, -3}, {x, y, 3}, 0.3f, steel.shaded(0.9f), 8);
+    pipes.trim.rod({x, y, 3}, {x, y, 3.01f}, 0.22f, charcoal, 8);
+  }
+  pipes.obstruct(Vec3{0}, {2, 1.2f, 6});
+  builder.place(pipes, {64, -185}, 90);
+  builder.place(gravel_heap(3, blend(yellow, sand, 0.6f)), {116, -184});
+  Model mixer;
+  mixer.body.block(Vec3{0}, {1.2f, 0.5f, 1.8f}, charcoal);
+  {
+    const auto drum = mixer.body.at({0, 1.2f, 0}, {60, 0, 0});
+    mixer.body.lathe(-y_axis * 0.7f, {{0.35f, 0}, {0.65f, 0.5f}, {0.65f, 0.9f}, {0.3f, 1.4f}}, orange, 8);
+  }
+  for (const float x : {-0.7f, 0.7f}) mixer.body.rod({x, 0.3f, -0.5f}, {x, 0.3f, -0.5f - 0.01f}, 0.3f, charcoal, 8);
+  mixer.obstruct(Vec3{0}, {1.4f, 1.8f, 2});
+  builder.place(mixer, {92, -152}, 200);
+  Model loo;
+  loo.solid_block(Vec3{0}, {1.2f, 2.3f, 1.2f}, blue);
+  loo.body.box({0, 2.38f, 0}, {1.3f, 0.16f, 1.3f}, white);
+  loo.trim.plate({0, 1.1f, 0.61f}, {0.8f, 1.9f}, blue.shaded(0.8f));
+  for (const float z : {-171.f, -173.5f}) builder.place(loo, {33, z}, east);
+  Model hoarding;
+  hoarding.solid_block(Vec3{0}, {12, 2.2f, 0.2f}, white);
+  hoarding.write(U"NEW HOMES SOON", {0, 1.2f, 0.12f}, 0.8f, 11, orange.shaded(0.85f));
+  builder.place(hoarding, {106, -189.5f}, north);
+}
+
 void build_building_site(SceneryBuilder& builder) {
   Random& random = builder.random;
   const Rect ground = building_site_ground;
@@ -79,6 +115,7 @@ void build_building_site(SceneryBuilder& builder) {
   builder.erect(site_cabin(white), {36, -158}, east);
   for (const Vec2 spot : {Vec2{113, -133}, Vec2{40, -138}})
     builder.place(timber_stack(5), spot, 90 + random.between(-5, 5));
+  build_site_clutter(builder);
 }
 
 void build_depot(SceneryBuilder& builder) {
