@@ -72,8 +72,9 @@ TEST_F(FarmScenery, PlacesAreLevelAndTheLanesRollGentlyWithoutSteps) {
       const Vec3 centre = glm::mix(from, to, along);
       if (std::abs(centre.z - farm::river_centre(centre.x)) < farm::river_half_width + 8) continue;  // A bridge.
       highest = std::max(highest, centre.y), lowest = std::min(lowest, centre.y);
+      // Level across; where two sloping lanes cross, the ground between them follows the nearer.
       for (const float aside : {-road.width / 2, road.width / 2})
-        EXPECT_NEAR(farm::ground_height(on_map(centre + right * aside)), centre.y, 0.25f)
+        EXPECT_NEAR(farm::ground_height(on_map(centre + right * aside)), centre.y, 0.2f)
             << centre.x << ", " << centre.z;
     }
   }
