@@ -77,6 +77,9 @@ void build_river(SceneryBuilder& builder) {
   for (const float x : bridge_crossings()) {
     const Vec3 middle{x, 0, river_centre(x)};
     builder.place(bridge(bridge_span, lane_width + 0.4f), Pose{middle, north});
+    // A lantern at each end, on the downstream side, to find the way over by night.
+    for (const float end : {-1.f, 1.f})
+      builder.place(lantern(), Pose{middle, north}.moved({lane_width / 2 + 1.6f, 0, end * (bridge_span / 2 + 1.5f)}));
     builder.claim({x - lane_width, middle.z - bridge_span / 2, 2 * lane_width, bridge_span});
   }
   for (float x = -edge; x < edge; x += 10) {
