@@ -114,8 +114,8 @@ Object& add_environment_panel(Object& canvas, modeselection& selection) {
                                 {selection, &modeselection::environmentselection, environment});
     Object& face = button.object();
     Look picture = key_look(look.color, 0.45f);
-    if (environment == town_environment) {
-      picture = {.fill = colors::white, .corner = 0.45f, .texture = map_picture(world_of(town_environment).plan())};
+    if (environment != harbour_environment) {  // The worlds that have been built show their maps.
+      picture = {.fill = colors::white, .corner = 0.45f, .texture = map_picture(world_of(environment).plan())};
     }
     add_sprite(face, "Picture", {0, 0.75f}, {4.1f, 2.6f}, picture);
     TextMesh& campaign = add_text(face, "", {0, -1.0f}, {.size = 0.56f, .color = ink, .fit_width = 4.3f});

@@ -38,12 +38,6 @@ void build_plots(SceneryBuilder& builder, const Frontage& frontage, Vec2 size,
   }
 }
 
-std::u32string in_capitals(std::string_view name) {
-  std::u32string capitals;
-  for (const char letter : name) capitals += char32_t(std::toupper(letter));
-  return capitals;
-}
-
 void paint_box(SceneryBuilder& builder, const Pose& middle, Vec2 size, Color color) {
   const auto corner = [&](float x, float z) {
     return middle.point({x * size.x / 2, asphalt_level + 0.025f, z * size.y / 2});
@@ -58,6 +52,12 @@ void paint_box(SceneryBuilder& builder, const Pose& middle, Vec2 size, Color col
 
 Pose Frontage::pose(float along, float back) const {
   return Pose{{from.x, 0, from.y}, heading_of({to.x - from.x, 0, to.y - from.y})}.moved({back, 0, along}, -90);
+}
+
+std::u32string in_capitals(std::string_view name) {
+  std::u32string capitals;
+  for (const char letter : name) capitals += char32_t(std::toupper(letter));
+  return capitals;
 }
 
 std::array<Frontage, 4> frontages_of(Rect block) {

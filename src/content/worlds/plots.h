@@ -15,6 +15,9 @@ struct Frontage {
   Pose pose(float along, float back = 0) const;
 };
 
+/// A place's name as signs show it.
+std::u32string in_capitals(std::string_view name);
+
 /// The north, south, east and west edges of a block.
 std::array<Frontage, 4> frontages_of(Rect block);
 

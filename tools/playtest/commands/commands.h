@@ -27,5 +27,7 @@ bool monkey(const Options& options);
 bool bench(const Options& options);
 bool screens(const Options& options);
 bool components(const Options& options);
+/// Free drive in a world, then a look from each of its viewpoints; `level` chooses the world.
+bool tour(const Options& options);
 
 }  // namespace playtest

@@ -1,0 +1,152 @@
+#include "content/art/amusements.h"
+#include "content/art/farmyard.h"
+#include "content/art/landmarks.h"
+#include "content/art/plants.h"
+#include "content/art/street_furniture.h"
+#include "content/worlds/farm/farm_sites.h"
+
+namespace content::farm {
+namespace {
+
+using namespace palette;
+
+constexpr Color barn_colors[] = {red.shaded(0.8f), blend(red, brick, 0.5f), blend(teal, slate, 0.5f)};
+
+/// A yard of packed earth with a barn, a house and their clutter.
+void build_farmstead(SceneryBuilder& builder, const Pose& barn_front, const Pose& house_front, Rect yard) {
+  Random& random = builder.random;
+  builder.pave(yard, 0.02f + verge_level, blend(sand, soil, 0.35f));
+  builder.erect(barn(random.pick(barn_colors), random), barn_front);
+  builder.erect(farmhouse(random), house_front);
+  builder.place(silo(random.one_in(2) ? red : teal), barn_front.moved({-12, 0, -6}));
+  builder.place(granary(), barn_front.moved({12, 0, -4}, 90));
+  for (int i = 0; i < 4; ++i)
+    builder.place(hay_bale(), barn_front.moved({-8 + 1.5f * float(i), 0, 4 + float(i % 2) * 1.5f}, 90));
+  builder.place(trough(), house_front.moved({7, 0, 3}, 90));
+  builder.place(tree(TreeKind::round), house_front.moved({-9, 0, 2}));
+  builder.claim(yard);
+}
+
+/// Ridges of a crop that follow the ground, `spacing` apart along X.
+void sow(SceneryBuilder& builder, Rect ground, float spacing, float height, Color color) {
+  constexpr float piece = 10;
+  for (float x = ground.x + spacing / 2; x < ground.max().x; x += spacing) {
+    for (float z = ground.y; z < ground.max().y - 0.1f; z += piece) {
+      const float end = std::min(z + piece, ground.max().y);
+      const Vec3 a = builder.on_land({x, z}), b = builder.on_land({x, end});
+      const Vec3 side = x_axis * (spacing * 0.32f), top = y_axis * height;
+      Model& chunk = builder.chunk_at(a);
+      const Color shade = color.shaded(builder.random.between(0.94f, 1.04f));
+      chunk.trim.face({a - side, a + top, b + top, b - side}, shade);
+      chunk.trim.face({a + top, a + side, b + side, b + top}, shade.shaded(0.86f));
+    }
+  }
+}
+
+/// Round things in rows: cabbages, pumpkins, the heads of sunflowers.
+void dot(SceneryBuilder& builder, Rect ground, Vec2 spacing, Vec3 radii, float lift, Color color, bool on_stalks) {
+  for (float x = ground.x + spacing.x / 2; x < ground.max().x; x += spacing.x) {
+    for (float z = ground.y + spacing.y / 2; z < ground.max().y; z += spacing.y) {
+      const Vec3 foot = builder.on_land({x, z});
+      Model& chunk = builder.chunk_at(foot);
+      if (on_stalks) chunk.trim.rod(foot, foot + y_axis * lift, 0.04f, dark_leaf, 3);
+      chunk.close.ball(foot + y_axis * lift, radii, color.shaded(builder.random.between(0.92f, 1.05f)), 5,
+                       MeshKit::Surface::faceted);
+      chunk.distant.ball(foot + y_axis * lift, radii, color, 3, MeshKit::Surface::faceted);
+    }
+  }
+}
+
+/// A drystone wall round a field, open at the middle of the side nearest its gate.
+void wall_round(SceneryBuilder& builder, Rect ground) {
+  const Vec2 corners[] = {
+      ground.min(), {ground.x, ground.max().y}, ground.max(), {ground.max().x, ground.y}, ground.min()};
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 from = corners[i], to = corners[i + 1], middle = (from + to) / 2.f;
+    const Vec2 gap = glm::normalize(to - from) * 3.f;
+    for (const auto& [a, b] : {std::pair{from, middle - gap}, {middle + gap, to}})
+      builder.run(a, b, [](float length) { return stone_wall(length); });
+  }
+}
+
+}  // namespace
+
+void build_farmsteads(SceneryBuilder& builder) {
+  build_farmstead(builder, site::brook_barn, site::brook_house, {-150, 5, 48, 50});
+  build_farmstead(builder, site::hill_barn, site::hill_house, {-175, 158, 60, 34});
+  build_farmstead(builder, site::meadow_barn, site::meadow_house, {-90, -118, 50, 40});
+
+  builder.erect(windmill_tower(), site::windmill);
+  builder.pave({-52, 172, 24, 24}, 0.02f + verge_level, blend(sand, soil, 0.25f));
+  builder.claim({-60, 172, 40, 24});
+  for (float x = -58; x < -24; x += 3) builder.place(flower_bed(5, builder.random), {x, 170}, east);
+
+  // The water mill: its wheel dips into the river behind it.
+  Model mill = barn(blend(sand, rock, 0.4f), builder.random);
+  builder.erect(mill, site::water_mill);
+}
+
+void build_orchards(SceneryBuilder& builder) {
+  for (const Orchard& orchard : orchards) {
+    for (float x = orchard.ground.x + 3; x < orchard.ground.max().x - 1; x += 7) {
+      for (float z = orchard.ground.y + 3; z < orchard.ground.max().y - 1; z += 7) {
+        if (!builder.is_free({x, z}, 1)) continue;
+        builder.place(fruit_tree(orchard.fruit), {x, z}, builder.random.between(0, 360),
+                      builder.random.between(0.9f, 1.1f));
+      }
+    }
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 spot = orchard.ground.min() + Vec2{6.5f * float(2 * i + 1) + 3.2f, 6.5f};
+      builder.place(crates(), spot, 90, 0.6f);
+    }
+    builder.run(orchard.ground.min(), {orchard.ground.max().x, orchard.ground.y},
+                [](float length) { return rail_fence(length, wood); });
+    builder.claim(orchard.ground);
+  }
+}
+
+void build_fields(SceneryBuilder& builder) {
+  for (const Field& field : fields) {
+    const Rect inside = grown(field.ground, -1.5f);
+    switch (field.crop) {
+      case Crop::wheat:
+        sow(builder, inside, 1.6f, 0.75f, blend(yellow, sand, 0.35f));
+        break;
+      case Crop::corn:
+        sow(builder, inside, 2, 1.6f, blend(green, leaf, 0.6f));
+        break;
+      case Crop::cabbage:
+        sow(builder, inside, 2, 0.12f, soil.shaded(0.85f));
+        dot(builder, inside, {2, 2.2f}, {0.45f, 0.35f, 0.45f}, 0.25f, blend(green, mint, 0.4f), false);
+        break;
+      case Crop::pumpkin:
+        sow(builder, inside, 2.5f, 0.1f, soil.shaded(0.85f));
+        dot(builder, inside, {2.5f, 3}, {0.5f, 0.38f, 0.5f}, 0.3f, orange, false);
+        break;
+      case Crop::sunflower:
+        sow(builder, inside, 2.2f, 0.9f, leaf);
+        dot(builder, inside, {2.2f, 2.6f}, {0.32f, 0.32f, 0.12f}, 2, yellow, true);
+        break;
+      case Crop::hay:
+        for (int i = 0; i < 14; ++i) {
+          const Vec2 spot{builder.random.between(inside.x + 2, inside.max().x - 2),
+                          builder.random.between(inside.y + 2, inside.max().y - 2)};
+          if (builder.is_free(spot, 1)) builder.place(hay_bale(), spot, builder.random.between(0, 180));
+        }
+        break;
+      case Crop::pasture:
+        builder.place(trough(), field.ground.centre() + Vec2{6, 4}, 30);
+        for (int i = 0; i < 3; ++i) {
+          builder.place(tree(TreeKind::round), field.ground.min() + Vec2{8 + 18 * float(i), field.ground.height - 6});
+        }
+        break;
+    }
+    if (field.crop == Crop::wheat || field.crop == Crop::corn) {
+      builder.place(scarecrow(builder.random.pick(barn_colors)), field.ground.centre(), 20);
+    }
+    wall_round(builder, field.ground);
+    builder.claim(field.ground);
+  }
+}
+
+}  // namespace content::farm
