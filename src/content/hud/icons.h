@@ -5,6 +5,8 @@ namespace content::icons {
 
 inline constexpr char32_t add_time = 0xea5d;
 inline constexpr char32_t advert = 0xf06a;
+inline constexpr char32_t arrow_down = 0xe5db;
+inline constexpr char32_t arrow_up = 0xe5d8;
 inline constexpr char32_t back = 0xe5c4;
 inline constexpr char32_t bell = 0xe7f4;
 inline constexpr char32_t bike = 0xe9f9;
@@ -15,6 +17,7 @@ inline constexpr char32_t car = 0xe531;
 inline constexpr char32_t clock = 0xe425;
 inline constexpr char32_t coin = 0xe263;
 inline constexpr char32_t cycle = 0xeb29;
+inline constexpr char32_t dig = 0xf090;
 inline constexpr char32_t door = 0xeb4f;
 inline constexpr char32_t enter = 0xea77;
 inline constexpr char32_t flag = 0xf06e;
@@ -22,6 +25,7 @@ inline constexpr char32_t forward = 0xeacf;
 inline constexpr char32_t free_drive = 0xe87a;
 inline constexpr char32_t fuel = 0xe546;
 inline constexpr char32_t garage = 0xf011;
+inline constexpr char32_t grab = 0xe925;
 inline constexpr char32_t home = 0xe88a;
 inline constexpr char32_t horn = 0xef49;
 inline constexpr char32_t ice_cream = 0xea69;
@@ -47,9 +51,13 @@ inline constexpr char32_t steering = 0xe8d4;
 inline constexpr char32_t ticket = 0xe53f;
 inline constexpr char32_t tilt = 0xe1c1;
 inline constexpr char32_t time_over = 0xe426;
+inline constexpr char32_t tip = 0xf09b;
 inline constexpr char32_t trophy = 0xea23;
+inline constexpr char32_t turn_left = 0xe419;
+inline constexpr char32_t turn_right = 0xe41a;
 inline constexpr char32_t unlocked = 0xe898;
 inline constexpr char32_t walk = 0xe536;
 inline constexpr char32_t wheel = 0xe917;
+inline constexpr char32_t works = 0xea3c;
 
 }  // namespace content::icons

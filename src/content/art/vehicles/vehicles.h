@@ -7,7 +7,26 @@
 
 namespace content {
 
-enum class VehicleKind { bus, rickshaw, hatchback, saloon, taxi, van, pickup, jeep, sports, vintage, minibus };
+enum class VehicleKind {
+  bus,
+  rickshaw,
+  hatchback,
+  saloon,
+  taxi,
+  van,
+  pickup,
+  jeep,
+  sports,
+  vintage,
+  minibus,
+  // The work machines of the building site.
+  digger,
+  excavator,
+  forklift,
+  crane,
+  loader,
+  dump_truck
+};
 
 inline constexpr VehicleKind car_kinds[] = {VehicleKind::hatchback, VehicleKind::saloon,  VehicleKind::taxi,
                                             VehicleKind::van,       VehicleKind::pickup,  VehicleKind::jeep,

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "content/campaigns/works_yard.h"
+#include "controllers/car/driver_controls.h"
+#include "controllers/character/walker.h"
+#include "engine/base/headless_host.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/particles.h"
+#include "engine/scene/dispatcher.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "game/core/game_manager.h"
+#include "game/core/player.h"
+#include "game/missions/roller.h"
+#include "game/vehicles/dump_truck.h"
+#include "playtest/autopilot/autopilot.h"
+#include "playtest/hands.h"
+#include "playtest/session.h"
+
+namespace content {
+namespace {
+
+using playtest::showing_control;
+
+/// A machine at work in the works yard, played by touch.
+class MachineTest : public testing::Test {
+ protected:
+  MachineTest() { game::state() = {}; }
+  void TearDown() override { EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(host.warnings); }
+
+  void open(MachineTrial trial, int level = 1) {
+    controllers::driver_controls() = {};
+    controllers::walker_controls() = {};
+    game_ = std::make_unique<Engine>(std::vector{works_yard_scene(trial, level)}, 1);
+    input().set_screen({});
+    scenes().load(0);
+    run_frames(1);
+    ASSERT_TRUE(run_until([] { return showing_control("StartBtn"); }, 3));
+    hold_for({"StartBtn"}, 0.1f);
+    ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 3));
+  }
+
+  void run_frames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      hands.report();
+      game_->run_frame();
+    }
+  }
+  [[nodiscard]] bool run_until(
+      const std::function<bool()>& condition, float seconds, const std::function<void()>& act = [] {}) {
+    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
+      act();
+      run_frames(1);
+    }
+    return condition();
+  }
+  /// Holds the keys for that long, or until the condition holds.
+  void hold_for(
+      std::initializer_list<std::string_view> keys, float seconds,
+      const std::function<bool()>& until = [] { return false; }) {
+    (void)run_until(until, seconds, [&] {
+      for (const std::string_view key : keys) hands.hold(showing_control(key));
+    });
+    run_frames(1);
+  }
+  [[nodiscard]] bool play_until(const std::function<bool()>& condition, float seconds) {
+    playtest::Autopilot autopilot;
+    return run_until(condition, seconds, [&] { autopilot.act(hands); });
+  }
+
+  static Object& joint(std::string_view path) { return first_live<game::Player>()->body()->child(path); }
+
+  HeadlessHost host;
+  std::unique_ptr<Engine> game_;
+  playtest::Hands hands;
+};
+
+struct JointCase {
+  MachineTrial trial;
+  std::string_view key, joint;
+  int axis;    ///< Of the local angles, or of the local position when `slides`.
+  float rate;  ///< Units a second while held, after any delay.
+  float end;   ///< Where it stops however long it is held; NaN for a joint that turns on and on.
+  bool slides = false;
+};
+
+const JointCase joint_cases[] = {
+    {MachineTrial::digger, "SlewRight", "Body/Backhoe/Slew anchor/Slew", 2, 25, NAN},
+    {MachineTrial::digger, "BoomDown", "Body/Backhoe/Slew anchor/Slew/Upright/Boom", 0, 15, 9},
+    {MachineTrial::digger, "Tip", "Body/Backhoe/Slew anchor/Slew/Upright/Boom/Bucket", 0, -15, -90},
+    {MachineTrial::excavator, "SlewLeft", "Body/House anchor/House", 2, -30, NAN},
+    {MachineTrial::excavator, "BoomDown", "Body/House anchor/House/Upright/Boom", 0, 44.95f / 2, 25.75f},
+    {MachineTrial::forklift, "ForksUp", "Body/Forks anchor/Forks", 1, 0.05f, 0.2f, true},
+    {MachineTrial::crane, "SwingJib", "Body/Jib anchor/Jib", 0, 200, NAN},
+    {MachineTrial::loader, "ArmsUp", "Body/Works anchor/Works/Upright/Arms anchor/Arms", 1, 15, 40},
+    {MachineTrial::loader, "TurnLeft", "Body/Works anchor/Works", 2, -25, NAN},
+};
+
+class JointTest : public MachineTest, public testing::WithParamInterface<JointCase> {};
+INSTANTIATE_TEST_SUITE_P(EachMachine, JointTest, testing::ValuesIn(joint_cases));
+
+TEST_P(JointTest, MovesOnlyWhileItsKeyIsHeldAndStopsAtItsEnd) {
+  const JointCase& test = GetParam();
+  open(test.trial);
+  Object& part = joint(test.joint);
+  const auto reading = [&] {
+    return test.slides ? part.local_position()[test.axis] : part.unwrapped_euler()[test.axis];
+  };
+  const float start = reading();
+  hold_for({test.key}, 1);
+  const float moved = reading() - start;
+  EXPECT_GT(moved * test.rate, 0) << "it moves the key's way";
+  EXPECT_LE(std::abs(moved), std::abs(test.rate) * 1.1f + 1e-4f);
+  EXPECT_GE(std::abs(moved), std::abs(test.rate) * 0.6f) << "at its rate";
+  const float released = reading();
+  run_frames(45);
+  EXPECT_FLOAT_EQ(reading(), released) << "and stops when let go";
+
+  if (std::isnan(test.end)) return;
+  hold_for({test.key}, 8);
+  EXPECT_NEAR(reading(), test.end, 1e-3f);
+  hold_for({test.key}, 1);
+  EXPECT_NEAR(reading(), test.end, 1e-3f) << "however long it is held";
+}
+
+TEST_F(MachineTest, TheDiggerFillsItsBucketAtAHeapAndEmptiesItOnThePile) {
+  game::state().dig = 3;  // Left by an earlier digging level.
+  open(MachineTrial::digger);
+  EXPECT_EQ(game::state().dig, 0);
+  Object& bucket = joint("Body/Backhoe/Slew anchor/Slew/Upright/Boom/Bucket");
+  Object& pile = *find("DigSite")->find_child("Pile");
+  const auto has_soil = [&] { return bucket.child("Soil").active(); };
+
+  // Tipping an empty bucket over the dump place does nothing.
+  hold_for({"SlewRight"}, 6, [] { return false; });
+  hold_for({"Tip"}, 1);
+  run_frames(60);
+  EXPECT_FALSE(pile.active());
+  hold_for({"SlewLeft"}, 6);
+
+  // Heap 1 lies straight behind: down, and scoop.
+  hold_for({"SlewRight"}, 0.1f);
+  hold_for({"BoomDown"}, 3);
+  hold_for({"Scoop"}, 3);
+  EXPECT_TRUE(run_until(has_soil, 2)) << "the soil shows 1.5 s after the bucket is in the heap";
+  hold_for({"BoomUp"}, 3);
+  hold_for({"SlewRight"}, 4.5f);
+  hold_for({"Tip"}, 1);
+  EXPECT_TRUE(run_until([&] { return !has_soil(); }, 2));
+  EXPECT_TRUE(pile.active());
+  EXPECT_EQ(game::state().dig, 1);
+  EXPECT_FALSE(game::state().gamewin);
+}
+
+TEST_F(MachineTest, TheAutopilotDigsOutALevelByTheKeysAlone) {
+  open(MachineTrial::digger);
+  ASSERT_TRUE(play_until([] { return playtest::open_dialog() == "LevelCompleteDialog"; }, 240));
+  EXPECT_EQ(game::state().dig, 3);
+  EXPECT_NEAR(find("DigSite")->child("Pile").local_scale().y, 0.0015f, 1e-5f);
+}
+
+TEST_F(MachineTest, TheDumpTruckTipsItsLoadAndHandsOverToThePickup) {
+  open(MachineTrial::dump_truck, 2);
+  Object& truck = *first_live<game::Player>()->body();
+  const ObjectRef heap = find("Tipper")->get<game::damperdust>().controls[game::damperdust::heap];
+  hold_for({"TipBtn"}, 0.1f);
+  EXPECT_FALSE(showing_control("TipBtn")) << "one press does it";
+  ASSERT_TRUE(run_until([&] { return !truck.active(); }, 15));
+  run_frames(10);
+  const Object& pickup = *first_live<game::Player>()->body();
+  EXPECT_NE(&pickup, &truck);
+  EXPECT_TRUE(pickup.active());
+  EXPECT_NEAR(heap->local_scale().y, 0.9948f, 1e-4f);
+}
+
+TEST_F(MachineTest, TheExcavatorFeedsTwentyRocksIntoTheCrusher) {
+  open(MachineTrial::excavator);
+  const auto& crusher = find("Crusher site")->child("Crusher/Throat").get<game::roller>();
+  ASSERT_TRUE(play_until([] { return playtest::open_dialog() == "LevelCompleteDialog"; }, 200)) << crusher.i;
+  EXPECT_GE(crusher.i, game::roller::rocks_to_win);
+}
+
+}  // namespace
+}  // namespace content
