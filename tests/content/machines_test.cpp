@@ -4,6 +4,7 @@
 #include "controllers/car/driver_controls.h"
 #include "controllers/character/walker.h"
 #include "engine/base/headless_host.h"
+#include "engine/base/text.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/particles.h"
@@ -14,6 +15,7 @@
 #include "game/core/player.h"
 #include "game/missions/roller.h"
 #include "game/vehicles/dump_truck.h"
+#include "playtest/album.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/hands.h"
 #include "playtest/session.h"
@@ -32,6 +34,7 @@ class MachineTest : public testing::Test {
   void open(MachineTrial trial, int level = 1) {
     controllers::driver_controls() = {};
     controllers::walker_controls() = {};
+    game_.reset();  // One engine at a time.
     game_ = std::make_unique<Engine>(std::vector{works_yard_scene(trial, level)}, 1);
     input().set_screen({});
     scenes().load(0);
@@ -179,6 +182,48 @@ TEST_F(MachineTest, TheExcavatorFeedsTwentyRocksIntoTheCrusher) {
   const auto& crusher = find("Crusher site")->child("Crusher/Throat").get<game::roller>();
   ASSERT_TRUE(play_until([] { return playtest::open_dialog() == "LevelCompleteDialog"; }, 200)) << crusher.i;
   EXPECT_GE(crusher.i, game::roller::rocks_to_win);
+}
+
+/// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.
+TEST_F(MachineTest, PicturesOfEachMachineAtWorkAreSavedOnRequest) {
+  const char* folder = std::getenv("ODDJOBS_PICTURES");
+  if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";
+  const std::pair<MachineTrial, const char*> trials[] = {
+      {MachineTrial::digger, "digger"},       {MachineTrial::dump_truck, "dump_truck"},
+      {MachineTrial::excavator, "excavator"}, {MachineTrial::forklift, "forklift"},
+      {MachineTrial::crane, "crane"},         {MachineTrial::loader, "loader"}};
+  const Screen shapes[] = {
+      {.width = 1280, .height = 720}, {.width = 1024, .height = 768}, {.width = 1680, .height = 720}};
+  const std::vector<std::pair<std::string_view, float>> work[] = {
+      {{"", 12}, {"", 12}, {"", 12}},
+      {{"TipBtn", 0.1f}, {"", 4}, {"", 6}},
+      {{"", 8}, {"", 8}, {"", 8}},
+      {{"ForksUp", 1.5f}, {"", 0}, {"ForksDown", 1}},
+      {{"SwingJib", 1}, {"SwingJib", 1}, {"SwingJib", 1}},
+      {{"ArmsUp", 1.5f}, {"TurnLeft", 1}, {"Tip", 1.5f}},
+  };
+  const char* only = std::getenv("ODDJOBS_MACHINE");
+  for (size_t trial = 0; trial < std::size(trials); ++trial) {
+    if (only && std::string_view(only) != trials[trial].second) continue;
+    for (const Screen& shape : shapes) {
+      game::state() = {};
+      open(trials[trial].first, trials[trial].first == MachineTrial::dump_truck ? 2 : 1);
+      input().set_screen(shape);
+      playtest::Album album(folder, formatted("{}_{}x{}", trials[trial].second, shape.width, shape.height));
+      run_frames(20);
+      album.take("start");
+      int step = 0;
+      for (const auto& [key, seconds] : work[trial]) {
+        if (key.empty()) {
+          (void)play_until([] { return false; }, seconds);
+        } else {
+          hold_for({key}, seconds);
+        }
+        album.take(formatted("work_{}", ++step));
+      }
+      album.save_contact_sheet();
+    }
+  }
 }
 
 }  // namespace

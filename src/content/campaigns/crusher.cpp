@@ -12,7 +12,7 @@ namespace {
 
 using game::excavatorMove;
 
-constexpr float rock_slew = -70, hopper_slew = 75;
+constexpr float rock_slew = -28, hopper_slew = 48;
 constexpr float on_target = 2.5f;
 constexpr int rocks_per_grab = 5;
 /// Of the jaws above the ground, at the rocks.
@@ -119,9 +119,9 @@ Vec3 jaws_at(Object& house, Object& boom, const Object& jaws, float boom_angle, 
 
 Object& add_hopper(Object& site, Vec3 mouth) {
   constexpr float width = 2.6f, wall = 0.15f;
-  const float height = std::max(1.6f, mouth.y - 1.2f);
+  const float height = std::clamp(mouth.y - 2.2f, 1.6f, 2.6f);
   MeshKit kit;
-  constexpr Paint steel = glossy(rgb(0x6f7a8a)), stripe = glossy(palette::yellow);
+  constexpr Paint steel = glossy(rgb(0x3f7fc0)), stripe = glossy(palette::yellow);
   kit.mirrored([&] {
     kit.box({width / 2, height / 2, 0}, {wall, height, width}, steel, 0.03f);
     kit.box({0, height / 2, width / 2}, {width, height, wall}, steel, 0.03f);

@@ -63,6 +63,28 @@ ParticleSystem& add_dust(Object& parent, Vec3 position) {
                                             .plays_at_start = false});
 }
 
+/// A row of places for the loads under the clock, each filled as its load is dug.
+void add_load_tally(Stage& stage, digobj& loads, int heaps) {
+  constexpr float size = 0.72f, gap = 0.14f;
+  Object& row = ui::add_anchor(stage.hud.playing, {0, 1});
+  for (int load = 1; load <= heaps; ++load) {
+    const Vec2 place{(float(load) - float(heaps + 1) / 2) * (size + gap), -ui::margin - 3.1f};
+    Object& empty = ui::add_sprite(row, "LoadPlace", place, Vec2{size},
+                                   {.fill = ui::ink.with_alpha(0.45f),
+                                    .corner = 1,
+                                    .rim = colors::white.with_alpha(0.6f),
+                                    .icon = icons::dig,
+                                    .icon_color = colors::white.with_alpha(0.45f)})
+                        .object();
+    Object& dug = ui::add_sprite(
+                      empty, "Dug", Vec2{0}, Vec2{size},
+                      {.fill = palette::orange, .corner = 1, .rim = colors::white, .shadow = 0.12f, .icon = icons::dig})
+                      .object();
+    dug.set_active(false);
+    loads.obje.put(digobj::shown_with_load[load], dug);
+  }
+}
+
 /// The key that a player presses next: round to the heap, down, scoop; up, round to the dump, tip.
 class DiggerRule {
  public:
@@ -122,9 +144,7 @@ void add_dig_site(Stage& stage, const Machine& digger, int heaps) {
   loads.obje = spare_slots(digobj::load_slots);
   loads.stops = spare_slots(digobj::guide_slots + 1);
   loads.obje.put(digobj::soil, bucket.child("Soil"));
-  for (int load = 1; load <= heaps; ++load) {
-    loads.obje.put(digobj::shown_with_load[load], stage.hud.add_badge(icons::dig, palette::orange));
-  }
+  add_load_tally(stage, loads, heaps);
 
   const Vec3 dump = reach.raised_at(dump_slew);
   Object& pile = add_soil_heap(site, "Pile", dump * Vec3{1, 0, 1}, 1.6f);

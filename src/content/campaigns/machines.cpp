@@ -18,8 +18,16 @@ using controllers::Framing;
 
 /// High and far enough back to see the works over the cab.
 Framing works_framing(VehicleKind kind) {
-  const Vec3 size = vehicle_size(kind);
-  return {.distance = size.z + 6.5f, .height = size.y + 3.8f, .top = size.y, .look_ahead = 1.5f};
+  struct View {
+    VehicleKind kind;
+    float distance, height;
+  };
+  constexpr View views[] = {{VehicleKind::digger, 12, 8.5f},    {VehicleKind::excavator, 12, 8},
+                            {VehicleKind::forklift, 7, 4.5f},   {VehicleKind::crane, 15, 9.5f},
+                            {VehicleKind::loader, 10.5f, 6.5f}, {VehicleKind::dump_truck, 12, 6.5f}};
+  const View& view =
+      *std::find_if(std::begin(views), std::end(views), [kind](const View& v) { return v.kind == kind; });
+  return {.distance = view.distance, .height = view.height, .top = vehicle_size(kind).y, .look_ahead = 0};
 }
 
 Machine add_machine(Stage& stage, VehicleKind kind, const Pose& pose, const std::vector<ui::JointKey>& keys) {
@@ -203,8 +211,7 @@ Machine add_dump_truck(Stage& stage, const Pose& pose, const NextVehicle& next) 
                                             .end_size = 2.0f,
                                             .start_color = rgb(0xc9a77f).with_alpha(0.8f),
                                             .end_color = rgb(0xe0cdb0).with_alpha(0),
-                                            .plays_at_start = !in_thousandths});
-  dust.get<ParticleSystem>().stop();
+                                            .plays_at_start = in_thousandths});
   if (in_thousandths) dust.set_active(false);
   tipper.particles = dust;
   // The truck's camera goes with the truck.

@@ -49,7 +49,8 @@ Object& add_machine_keys(Object& playing, std::string name, const std::vector<Jo
   auto& coach = pad.handle.add<NextKey>(std::move(next));
   for (size_t index = 0; index < keys.size(); ++index) {
     const int column = int(index / 2);
-    const float row = index % 2 == 0 ? 1.f : 0.f;
+    // The first of a pair on top; a key without a pair low, within easy reach.
+    const float row = index % 2 == 0 && index + 1 < keys.size() ? 1.f : 0.f;
     // Three columns at the left thumb; a fourth goes above the pedals at the right.
     const bool is_left = column < left_columns;
     const float x =

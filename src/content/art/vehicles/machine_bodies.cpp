@@ -103,7 +103,8 @@ void forklift(VehicleKits& kits, const VehicleFrame& frame, const VehicleChoice&
   const float deck = 0.75f;
   kit.box({0, 0.6f, -0.2f}, {frame.size.x - 0.05f, 0.5f, 2.2f}, works_orange, 0.08f);
   // The counterweight at its tail.
-  kit.extrude({{-1.55f, 0.3f}, {-1.55f, 1.25f}, {-0.8f, 1.35f}, {-0.8f, 0.3f}}, frame.size.x, frame_grey, 0.1f);
+  kit.extrude({{-1.55f, 0.3f}, {-1.55f, 1.25f}, {-0.8f, 1.35f}, {-0.8f, 0.3f}}, frame.size.x, works_orange, 0.1f);
+  kit.box({0, 0.45f, -1.5f}, {frame.size.x - 0.1f, 0.3f, 0.2f}, frame_grey, 0.04f);
   kit.mirrored([&] {
     mudguard(kit, frame, frame.front_axle, deck + 0.1f, 0.4f, frame.half_width(), works_orange);
     mudguard(kit, frame, frame.rear_axle, deck + 0.1f, 0.4f, frame.half_width(), works_orange);
