@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/campaigns/works_yard.h"
+#include "content/worlds/scene_parts.h"
+#include "controllers/camera/follow_camera.h"
 #include "controllers/car/driver_controls.h"
 #include "controllers/character/walker.h"
 #include "engine/base/headless_host.h"
@@ -13,6 +15,7 @@
 #include "engine/time/clock.h"
 #include "game/core/game_manager.h"
 #include "game/core/player.h"
+#include "game/missions/hitch_win.h"
 #include "game/missions/roller.h"
 #include "game/vehicles/dump_truck.h"
 #include "playtest/album.h"
@@ -159,6 +162,7 @@ TEST_F(MachineTest, TheDiggerFillsItsBucketAtAHeapAndEmptiesItOnThePile) {
 TEST_F(MachineTest, TheAutopilotDigsOutALevelByTheKeysAlone) {
   open(MachineTrial::digger);
   ASSERT_TRUE(play_until([] { return playtest::open_dialog() == "LevelCompleteDialog"; }, 240));
+  RecordProperty("game_seconds", int(game_clock().now()));
   EXPECT_EQ(game::state().dig, 3);
   EXPECT_NEAR(find("DigSite")->child("Pile").local_scale().y, 0.0015f, 1e-5f);
 }
@@ -167,8 +171,13 @@ TEST_F(MachineTest, TheDumpTruckTipsItsLoadAndHandsOverToThePickup) {
   open(MachineTrial::dump_truck, 2);
   Object& truck = *first_live<game::Player>()->body();
   const ObjectRef heap = find("Tipper")->get<game::damperdust>().controls[game::damperdust::heap];
+  Object& bed = truck.child("Body/Tipper anchor/Ram/Upright/Bed/Upright/Level");
+  const float front_before = bed.to_world({0, 0, 4}).y;
   hold_for({"TipBtn"}, 0.1f);
   EXPECT_FALSE(showing_control("TipBtn")) << "one press does it";
+  run_frames(180);
+  EXPECT_GT(bed.to_world({0, 0, 4}).y, front_before + 2.5f) << "the front of the bed rises";
+  EXPECT_NEAR(bed.to_world({0, 0, 0}).y, front_before, 0.3f) << "about the hinge at its tail";
   ASSERT_TRUE(run_until([&] { return !truck.active(); }, 15));
   run_frames(10);
   const Object& pickup = *first_live<game::Player>()->body();
@@ -181,7 +190,21 @@ TEST_F(MachineTest, TheExcavatorFeedsTwentyRocksIntoTheCrusher) {
   open(MachineTrial::excavator);
   const auto& crusher = find("Crusher site")->child("Crusher/Throat").get<game::roller>();
   ASSERT_TRUE(play_until([] { return playtest::open_dialog() == "LevelCompleteDialog"; }, 200)) << crusher.i;
+  RecordProperty("game_seconds", int(game_clock().now()));
   EXPECT_GE(crusher.i, game::roller::rocks_to_win);
+}
+
+TEST_F(MachineTest, TheHitchWinsOnceTheCartIsOnClosingInOnTheRig) {
+  open(MachineTrial::forklift);
+  Object& camera = first_live<controllers::FollowCamera>()->object();
+  auto& hitch = find("GamePlay")->add<game::controloff>();
+  hitch.controls = spare_slots(game::controloff::control_slots);
+  hitch.controls.put(game::controloff::camera, camera);
+  hitch.off();
+  EXPECT_TRUE(game::state().gamewin);
+  EXPECT_FALSE(game::state().b_IsTimeEnable) << "the clock stops";
+  EXPECT_EQ(camera.get<controllers::FollowCamera>().distance, game::controloff::camera_distance);
+  EXPECT_TRUE(run_until([] { return playtest::open_dialog() == "LevelCompleteDialog"; }, 2));
 }
 
 /// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.

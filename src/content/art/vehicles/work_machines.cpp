@@ -268,11 +268,11 @@ TipperParts add_tipper(Object& machine) {
   }();
 
   // The bed turns about its hinge at the tail, across the truck: the anchor lays Z across it.
-  Object& hinge = machine.child("Body").add_child("Tipper anchor", {0, 1.2f, -3.3f}, {0, -90, 0});
+  Object& hinge = machine.child("Body").add_child("Tipper anchor", {0, 1.2f, -3.3f}, {0, 90, 0});
   Object& ram = hinge.add_child("Ram", Vec3{0}, {0, 0, -45});
   Object& ram_upright = ram.add_child("Upright", Vec3{0}, {0, 0, 45});
   Object& bed = ram_upright.add_child("Bed", Vec3{0}, {0, 0, -40});
-  Object& bed_upright = bed.add_child("Upright", Vec3{0}, {0, 0, 40}).add_child("Level", Vec3{0}, {0, 90, 0});
+  Object& bed_upright = bed.add_child("Upright", Vec3{0}, {0, 0, 40}).add_child("Level", Vec3{0}, {0, -90, 0});
   add_part(bed_upright, "Shape", bed_mesh);
   add_part(bed_upright, "Ram", ram_mesh, {0, -0.1f, 3.2f}, {60, 0, 0});
   Object& load = add_part(bed_upright, "Load", load_mesh, {0, 0.7f, 0});
