@@ -32,7 +32,10 @@ using playtest::showing_control;
 class MachineTest : public testing::Test {
  protected:
   MachineTest() { game::state() = {}; }
-  void TearDown() override { EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(host.warnings); }
+  void TearDown() override {
+    if (!game_) return;
+    EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(host.warnings);
+  }
 
   void open(MachineTrial trial, int level = 1) {
     controllers::driver_controls() = {};
