@@ -107,7 +107,10 @@ const JointCase joint_cases[] = {
 };
 
 class JointTest : public MachineTest, public testing::WithParamInterface<JointCase> {};
-INSTANTIATE_TEST_SUITE_P(EachMachine, JointTest, testing::ValuesIn(joint_cases));
+INSTANTIATE_TEST_SUITE_P(EachMachine, JointTest, testing::ValuesIn(joint_cases),
+                         [](const testing::TestParamInfo<JointCase>& info) {
+                           return formatted("{}_{}", int(info.param.trial), info.param.key);
+                         });
 
 TEST_P(JointTest, MovesOnlyWhileItsKeyIsHeldAndStopsAtItsEnd) {
   const JointCase& test = GetParam();
