@@ -78,7 +78,8 @@ class liftercontro final : public Behaviour {
 /// The forklift: the forks rise and fall on the mast.
 class liftercontroller final : public Behaviour {
  public:
-  static constexpr JointMove raise{'y', 0.2f, 0.05f, 0, 0, true}, lower{'y', 0.1f, 0.05f, 0, 0, true};
+  static constexpr JointMove raise{.axis = 'y', .target = 0.2f, .rate = 0.05f, .slides = true},
+      lower{.axis = 'y', .target = 0.1f, .rate = 0.05f, .slides = true};
   /// How long the forks take to settle under a load after Lower is pressed.
   static constexpr float settling_seconds = 0.5f;
 
@@ -95,16 +96,24 @@ class liftercontroller final : public Behaviour {
   static void state_down(bool down);
 };
 
+/// The excavator's moves wait a moment before they start, and keep the joint square about its Y.
+constexpr float excavator_delay = 0.2f;
+/// One that takes two seconds however far it goes.
+constexpr JointMove excavator_swing(float target) {
+  return {.axis = 'x', .target = target, .rate = 0, .seconds = 2, .delay = excavator_delay, .square_axis = 'y'};
+}
+constexpr JointMove excavator_slew(float target) {
+  return {.axis = 'z', .target = target, .rate = 30, .delay = excavator_delay, .square_axis = 'y'};
+}
+
 /// The tracked excavator: the grab closes and opens, the house slews, the boom and the stick rise and fall. Each
 /// press starts its joint after a short delay, and a release stops it for good.
 class excavatorMove final : public Behaviour {
  public:
-  static constexpr float start_delay = 0.2f;
-  static constexpr JointMove grab_shut{'x', -90, 0, 2, start_delay, false, 'y'},
-      grab_open{'x', 0, 0, 2, start_delay, false, 'y'}, slew_right{'z', 17999, 30, 0, start_delay, false, 'y'},
-      slew_left{'z', -17999, 30, 0, start_delay, false, 'y'}, boom_down{'x', 25.75f, 0, 2, start_delay, false, 'y'},
-      boom_up{'x', -19.2f, 0, 2, start_delay, false, 'y'}, stick_in{'x', -89.64063f, 0, 2, start_delay, false, 'y'},
-      stick_out{'x', 4, 0, 2, start_delay, false, 'y'};
+  static constexpr JointMove grab_shut = excavator_swing(-90), grab_open = excavator_swing(0),
+                             slew_right = excavator_slew(17999), slew_left = excavator_slew(-17999),
+                             boom_down = excavator_swing(25.75f), boom_up = excavator_swing(-19.2f),
+                             stick_in = excavator_swing(-89.64063f), stick_out = excavator_swing(4);
 
   void on_start() override { map->set_active(false); }
   void on_update() override { map->set_active(false); }
