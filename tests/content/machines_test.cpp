@@ -192,6 +192,16 @@ TEST_F(MachineTest, TheDumpTruckTipsItsLoadAndHandsOverToThePickup) {
   EXPECT_NEAR(heap->local_scale().y, 0.9948f, 1e-4f);
 }
 
+TEST_F(MachineTest, AtLevelThreeTheHandOverMovesTheLevelToItsSecondStage) {
+  open(MachineTrial::dump_truck, 3);
+  Object& truck = *first_live<game::Player>()->body();
+  const ObjectRef heap = find("Tipper")->get<game::damperdust>().controls[game::damperdust::heap];
+  hold_for({"TipBtn"}, 0.1f);
+  ASSERT_TRUE(run_until([&] { return !truck.active(); }, 10));
+  EXPECT_EQ(game::state().count, 2);
+  EXPECT_NEAR(heap->local_scale().y, 0.00185f, 1e-6f) << "its heap is a model in thousandths";
+}
+
 TEST_F(MachineTest, TheExcavatorFeedsTwentyRocksIntoTheCrusher) {
   open(MachineTrial::excavator);
   const auto& crusher = find("Crusher site")->child("Crusher/Throat").get<game::roller>();
