@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/campaigns/works_yard.h"
+#include "content/hud/machine_controls.h"
 #include "content/worlds/scene_parts.h"
 #include "controllers/camera/follow_camera.h"
 #include "controllers/car/driver_controls.h"
@@ -163,6 +164,23 @@ TEST_F(MachineTest, TheDiggerFillsItsBucketAtAHeapAndEmptiesItOnThePile) {
   EXPECT_TRUE(pile.active());
   EXPECT_EQ(game::state().dig, 1);
   EXPECT_FALSE(game::state().gamewin);
+}
+
+TEST_F(MachineTest, AMachinesKeysPulseOnlyWhereItsWorkIsLaidOut) {
+  open(MachineTrial::digger);
+  const auto pulsing = [] {
+    return std::any_of(ui::Prompt::all().begin(), ui::Prompt::all().end(), [](const ui::Prompt* prompt) {
+      return prompt->is_live() && prompt->object().try_get<ui::HeldKey>();
+    });
+  };
+  EXPECT_TRUE(run_until(pulsing, 1));
+  Object& digger = *first_live<game::Player>()->body();
+  const Vec3 spot = digger.position();
+  digger.set_position(spot + Vec3{0, 0, 6});
+  run_frames(2);
+  EXPECT_FALSE(pulsing()) << "away from its heaps, nothing tells it to dig";
+  digger.set_position(spot);
+  EXPECT_TRUE(run_until(pulsing, 1));
 }
 
 TEST_F(MachineTest, TheAutopilotDigsOutALevelByTheKeysAlone) {

@@ -180,9 +180,7 @@ std::vector<ObjectRef> add_rocks(Object& site, Vec3 centre, int count) {
   return rocks;
 }
 
-}  // namespace
-
-Object& add_crusher(Stage& stage, const Machine& excavator, int rocks) {
+Object& lay_out_crusher(Stage& stage, const Machine& excavator, int rocks, const WorkSpot& spot) {
   Object& house = excavator.vehicle.child("Body/House anchor/House");
   Object& boom = house.child("Upright/Boom");
   Object& grab = boom.child("Stick/Grab");
@@ -210,8 +208,19 @@ Object& add_crusher(Stage& stage, const Machine& excavator, int rocks) {
   auto& hold = grab.add<GrabHold>(grab.child("Jaws"), add_rocks(site, pile, rocks));
   add_ring(site, pile * Vec3{1, 0, 1}, "", {icons::grab, palette::orange, "Pick up rocks with the grab"})
       .set_active(true);
-  excavator.coach.next = ExcavatorRule(excavator, hold, house.position(), pile, mouth);
+  excavator.coach.next = [rule = ExcavatorRule(excavator, hold, house.position(), pile, mouth), spot,
+                          machine = ObjectRef(excavator.vehicle)] {
+    return spot.holds(*machine) ? rule() : ObjectRef();
+  };
   return throat;
+}
+
+}  // namespace
+
+Object& add_crusher(Stage& stage, const Machine& excavator, int rocks, const WorkSpot& spot) {
+  Object* throat = nullptr;
+  spot.lay_out_round(excavator.vehicle, [&] { throat = &lay_out_crusher(stage, excavator, rocks, spot); });
+  return *throat;
 }
 
 }  // namespace content

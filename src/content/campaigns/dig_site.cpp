@@ -129,9 +129,7 @@ class DiggerRule {
   Vec3 pivot_;
 };
 
-}  // namespace
-
-void add_dig_site(Stage& stage, const Machine& digger, int heaps) {
+void lay_out_dig_site(Stage& stage, const Machine& digger, int heaps, const WorkSpot& spot) {
   Object& backhoe = digger.vehicle.child("Body/Backhoe");
   Object& slew = backhoe.child("Slew anchor/Slew");
   Object& bucket = backhoe.child("Slew anchor/Slew/Upright/Boom/Bucket");
@@ -171,7 +169,15 @@ void add_dig_site(Stage& stage, const Machine& digger, int heaps) {
   loads.stops.put(DiggerRule::dump_marker, site.add_child("DumpAim", dump));
 
   loads.controls = {digger.keys, stage.hud.controls.driving};
-  digger.coach.next = DiggerRule(digger, loads, reach);
+  digger.coach.next = [rule = DiggerRule(digger, loads, reach), spot, machine = ObjectRef(digger.vehicle)] {
+    return spot.holds(*machine) ? rule() : ObjectRef();
+  };
+}
+
+}  // namespace
+
+void add_dig_site(Stage& stage, const Machine& digger, int heaps, const WorkSpot& spot) {
+  spot.lay_out_round(digger.vehicle, [&] { lay_out_dig_site(stage, digger, heaps, spot); });
 }
 
 }  // namespace content

@@ -53,6 +53,12 @@ ui::JointKey key(Machine& machine, std::string name, char32_t icon, std::string 
 
 }  // namespace
 
+bool WorkSpot::holds(const Object& machine) const {
+  const Vec3 offset = machine.position() - pose.position;
+  return glm::length(Vec2{offset.x, offset.z}) < reach &&
+         std::abs(turn_between(machine.heading(), pose.heading)) < turn;
+}
+
 Machine add_digger(Stage& stage, const Pose& pose) {
   using game::toopcontrol;
   Object& controller = stage.level.add_child("DiggerControls");

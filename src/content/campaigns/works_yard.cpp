@@ -14,7 +14,7 @@ void build_trial(MachineTrial trial) {
   Stage stage(world_of(town_environment));
   switch (trial) {
     case MachineTrial::digger:
-      add_dig_site(stage, add_digger(stage, works_yard), game::current_level() == 1 ? 3 : 5);
+      add_dig_site(stage, add_digger(stage, works_yard), game::current_level() == 1 ? 3 : 5, {works_yard});
       add_opening(stage, "Dig It", "Dig out the heaps behind the digger and tip the soil on the pile.");
       break;
     case MachineTrial::dump_truck: {
@@ -27,7 +27,7 @@ void build_trial(MachineTrial trial) {
       break;
     }
     case MachineTrial::excavator:
-      add_crusher(stage, add_excavator(stage, works_yard), 24);
+      add_crusher(stage, add_excavator(stage, works_yard), 24, {works_yard});
       add_opening(stage, "Crush It", "Feed twenty rocks into the crusher with the excavator's grab.");
       break;
     case MachineTrial::forklift:
