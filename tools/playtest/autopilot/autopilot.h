@@ -28,6 +28,8 @@ class Autopilot {
 };
 
 std::unique_ptr<Skill> pressing_prompts();
+/// Holds the pulsing key of a work machine.
+std::unique_ptr<Skill> working();
 std::unique_ptr<Skill> driving(game::SteeringMode steering);
 std::unique_ptr<Skill> walking();
 std::unique_ptr<Skill> pedalling();

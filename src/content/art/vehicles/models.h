@@ -8,5 +8,7 @@ namespace content::models {
 using Builder = void(VehicleKits& kits, const VehicleFrame& frame, const VehicleChoice& choice);
 
 Builder bus, rickshaw, hatchback, saloon, taxi, van, pickup, jeep, sports, vintage, minibus, quad_bike;
+/// The work machines' bodies, without their moving parts.
+Builder digger, excavator, forklift, crane, loader, dump_truck;
 
 }  // namespace content::models

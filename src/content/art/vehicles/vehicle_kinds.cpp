@@ -29,9 +29,15 @@ constexpr VehicleDesign designs[] = {
     {"Vintage",   models::vintage,   {{1.8f,  1.8f,  4},    1.35f, -1.2f,  0.39f, -0.1f},         tall,  1200, 62,  4.2f, 5},
     {"Minibus",   models::minibus,   {{1.9f,  2.1f,  4.5f}, 1.35f, -1.35f, 0.36f, 0.3f},          tall,  1900, 65,  4.4f, 5},
     {"QuadBike",  models::quad_bike, {{1.2f,  1.3f,  2.1f}, 0.68f, -0.62f, 0.3f,  0},             light, 340,  45,  5.5f, 3.2f},
+    {"Digger",    models::digger,    {{2.3f,  2.9f,  5.2f}, 1.3f,  -1.2f,  0.58f, 0},             heavy, 5500, 32,  3.2f, 5.5f},
+    {"Excavator", models::excavator, {{2.5f,  1.2f,  4.0f}, 1.2f,  -1.2f,  0.3f,  0},             heavy, 8000, 18,  2.6f, 4.5f},
+    {"Forklift",  models::forklift,  {{1.3f,  2.25f, 3.1f}, 0.75f, -0.85f, 0.33f, 0},             tall,  2600, 22,  3.6f, 3},
+    {"Crane",     models::crane,     {{2.5f,  1.5f,  7.0f}, 2.2f,  -1.7f,  0.55f, 0},             heavy, 9000, 40,  3,    8},
+    {"Loader",    models::loader,    {{2.3f,  2.7f,  4.6f}, 0.9f,  -1.3f,  0.62f, 0},             heavy, 6000, 30,  3.2f, 5},
+    {"Dump truck",models::dump_truck,{{2.5f,  3.0f,  6.8f}, 2.0f,  -1.35f, 0.55f, 0},             heavy, 9000, 50,  3.2f, 7.5f},
 };
 // clang-format on
-static_assert(std::size(designs) == size_t(VehicleKind::quad_bike) + 1);
+static_assert(std::size(designs) == size_t(VehicleKind::dump_truck) + 1);
 
 }  // namespace
 

@@ -19,7 +19,14 @@ enum class VehicleKind {
   sports,
   vintage,
   minibus,
-  quad_bike
+  quad_bike,
+  // The work machines of the building site.
+  digger,
+  excavator,
+  forklift,
+  crane,
+  loader,
+  dump_truck
 };
 
 inline constexpr VehicleKind car_kinds[] = {VehicleKind::hatchback, VehicleKind::saloon,  VehicleKind::taxi,
