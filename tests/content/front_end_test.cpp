@@ -129,7 +129,11 @@ TEST_F(FrontEnd, APlaceIsBoughtWithExactlyEnoughCoinsAndRefusedWithOneLess) {
   session.restart();
   ASSERT_TRUE(open_places("CarMode"));
   EXPECT_FALSE(find("Environment2")->find_child("Lock")->active_self());
-  EXPECT_TRUE(find("Environment3")->find_child("Lock")->active_self());
+
+  // A place whose world is still to come is not for sale.
+  set_coins(5000);
+  ASSERT_TRUE(tap("Environment3"));
+  EXPECT_FALSE(find("Environment3")->find_child("Lock") || find("UnlockPanel"));
 }
 
 TEST_F(FrontEnd, TheChosenModeAndPlaceLeadToTheirLevelsAndTheBackButtonsLeadHome) {

@@ -11,6 +11,7 @@ inline constexpr char32_t back = 0xe5c4;
 inline constexpr char32_t bell = 0xe7f4;
 inline constexpr char32_t bike = 0xe9f9;
 inline constexpr char32_t brake = 0xe25d;
+inline constexpr char32_t boat = 0xe532;
 inline constexpr char32_t bus = 0xe530;
 inline constexpr char32_t camera = 0xe04b;
 inline constexpr char32_t car = 0xe531;

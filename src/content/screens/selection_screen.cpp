@@ -36,11 +36,12 @@ struct EnvironmentCard {
   const char* name;
   const char* world;
   Color color;
+  char32_t icon;  ///< Until its world is built.
 };
 constexpr EnvironmentCard environment_cards[] = {
-    {"Environment1", "Town", palette::green},
-    {"Environment2", "Farm", palette::yellow},
-    {"Environment3", "Harbour", palette::blue},
+    {"Environment1", "Town", palette::green, icons::bus},
+    {"Environment2", "Farm", palette::yellow, icons::farm},
+    {"Environment3", "Harbour", palette::blue, icons::boat},
 };
 
 bool is_offered(int mode, int environment) { return campaign_for(mode, environment) != nullptr; }
@@ -113,8 +114,8 @@ Object& add_environment_panel(Object& canvas, modeselection& selection) {
     Button& button = add_button(row, look.name, {pitch * float(i - 1), 0}, {4.7f, 4.7f}, paper_look(0.6f),
                                 {selection, &modeselection::environmentselection, environment});
     Object& face = button.object();
-    Look picture = key_look(look.color, 0.45f);
-    if (environment != harbour_environment) {  // The worlds that have been built show their maps.
+    Look picture = key_look(look.color, 0.45f, look.icon);
+    if (has_world(environment)) {  // The worlds that have been built show their maps.
       picture = {.fill = colors::white, .corner = 0.45f, .texture = map_picture(world_of(environment).plan())};
     }
     add_sprite(face, "Picture", {0, 0.75f}, {4.1f, 2.6f}, picture);
@@ -122,9 +123,9 @@ Object& add_environment_panel(Object& canvas, modeselection& selection) {
     add_text(face, look.world, {0, -1.65f}, {.size = 0.38f, .color = palette::slate});
     face.add<EachFrame>([&campaign, environment] {
       const Campaign* leads_to = campaign_for(game::state().mode, environment);
-      campaign.text = leads_to ? std::string(leads_to->title) : "Coming soon";
+      campaign.text = leads_to ? std::string(leads_to->title) : has_world(environment) ? "Free ride" : "Coming soon";
     });
-    if (environment == town_environment) continue;
+    if (environment == town_environment || !has_world(environment)) continue;
     Object& lock = add_sprite(face, "Lock", {0, 0.75f}, {2.6f, 1.1f}, key_look(ink.with_alpha(0.8f), 0.55f)).object();
     add_icon(lock, icons::lock, {-0.8f, 0}, 0.7f);
     add_coin_icon(lock, {-0.08f, 0}, 0.5f);
@@ -142,6 +143,15 @@ Object& add_environment_panel(Object& canvas, modeselection& selection) {
       .object()
       .add<Prompt>();
   go.set_active(false);
+
+  // A place with no jobs yet can still be driven about.
+  Object& free_ride_only = add_shown_while(screen, "FreeRideOnly", [&selection] {
+    const int chosen = game::state().environment;
+    return !selection.unlock->active_self() && !campaign_for(game::state().mode, chosen) && has_world(chosen);
+  });
+  add_sprite(free_ride_only, "Card", {0, -3.35f}, {9.6f, 1.5f}, paper_look(0.5f));
+  add_text(free_ride_only, "No jobs here yet. Drive about it from Free ride, on the job screen.", {0, -3.35f},
+           {.size = 0.4f, .color = ink, .fit_width = 9});
 
   Object& unlock = add_group(screen, "UnlockPanel", {0, -3.35f});
   selection.unlock = unlock;
@@ -223,6 +233,7 @@ void build_selection() {
   add_backdrop(canvas, "Shade", ink.with_alpha(0.25f)).set_enabled(false);
   auto& selection = spawn("ModeSelection").add<modeselection>();
   selection.is_offered = is_offered;
+  selection.is_for_sale = has_world;
   selection.loc = spare_slots(3);
   selection.modelevel = spare_slots(3);
   selection.mode = {add_mode_list(canvas, selection), add_environment_panel(canvas, selection),

@@ -5,10 +5,15 @@
 
 namespace content {
 
-const World& world_of(int environment) {
-  static constexpr World worlds[] = {{"Town", town::plan, town::preparations, town::build},
-                                     {"Farm", farm::plan, farm::preparations, farm::build}};
-  return worlds[std::clamp(environment, 1, int(std::size(worlds))) - 1];
-}
+namespace {
+
+constexpr World worlds[] = {{"Town", town::plan, town::preparations, town::build},
+                            {"Farm", farm::plan, farm::preparations, farm::build}};
+
+}  // namespace
+
+const World& world_of(int environment) { return worlds[std::clamp(environment, 1, int(std::size(worlds))) - 1]; }
+
+bool has_world(int environment) { return environment >= 1 && environment <= int(std::size(worlds)); }
 
 }  // namespace content

@@ -60,5 +60,7 @@ struct World {
 
 /// By GameManager::environment.
 const World& world_of(int environment);
+/// Whether an environment has a world of its own yet.
+bool has_world(int environment);
 
 }  // namespace content

@@ -89,6 +89,9 @@ void modeselection::environmentselection(int choice) {
     state().environment = environment;
     unlock->set_active(false);
     show_confirm_for_environment();
+  } else if (!is_for_sale(environment)) {
+    unlock->set_active(false);
+    msele1->set_active(false);
   } else {
     unlock->set_active(true);
     msele1->set_active(false);
@@ -101,7 +104,7 @@ void modeselection::show_confirm_for_environment() {
 }
 
 void modeselection::unloc() {
-  const bool may_buy = (i == 2 || i == 3) && !is_bought(i);
+  const bool may_buy = (i == 2 || i == 3) && !is_bought(i) && is_for_sale(i);
   if (!may_buy || !coins::spend(environment_prices[i - 1])) {
     notenough->set_active(true);
     call_after(1, &modeselection::wait);

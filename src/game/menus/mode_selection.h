@@ -48,6 +48,8 @@ class modeselection final : public Behaviour {
 
   /// Whether there is something to play for a mode in an environment. A choice that has nothing yet is refused.
   std::function<bool(int mode, int environment)> is_offered = [](int, int) { return true; };
+  /// Whether an environment can be bought; one that does not exist yet cannot.
+  std::function<bool(int environment)> is_for_sale = [](int) { return true; };
 
  private:
   void highlight(std::initializer_list<const char*> cards, const char* chosen);
