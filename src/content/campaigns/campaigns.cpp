@@ -3,6 +3,7 @@
 #include "content/campaigns/bus/bus_line.h"
 #include "content/campaigns/fares/fares.h"
 #include "content/campaigns/free_drive.h"
+#include "content/campaigns/fruit/fruit_run_levels.h"
 #include "content/campaigns/icecream/ice_cream_round.h"
 #include "content/campaigns/stage.h"
 
@@ -37,7 +38,7 @@ void Campaign::choose(int level) const {
 }
 
 const std::vector<Campaign>& campaigns() {
-  static const std::vector<Campaign> all{bus_line(), fares(), ice_cream_round()};
+  static const std::vector<Campaign> all{bus_line(), fares(), ice_cream_round(), fruit_run()};
   return all;
 }
 

@@ -94,9 +94,9 @@ class TipAdvert final : public game::SdkAdvert {
 
 const std::vector<std::string_view>& TipCards::tips() {
   static const std::vector<std::string_view> all{
-      "Brake early: the bus is heavy!",       "Follow the yellow arrow to the next job.",
+      "Brake early with a heavy load!",       "Follow the yellow arrow to the next job.",
       "Slow down before a bend, not in it.",  "Coins on the road add up. Grab them!",
-      "Wrong way? Shift to R and back out.",  "The clock blinks when time runs short.",
+      "Stuck? Back out and try again.",       "The clock blinks when time runs short.",
       "Long route? Keep an eye on the fuel.", "Try the camera button for a new view.",
       "Honk the horn to say hello!",
   };

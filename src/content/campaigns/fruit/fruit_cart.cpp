@@ -142,8 +142,8 @@ LooseCart add_quad_bike_and_loose_cart(Stage& stage, const Pose& bike_pose, cons
   hitch.cart1 = rig.cart;
   hitch.quadbike = bike;
   hitch.hitched = std::move(hitched);
-  // Above the pedals, which it would otherwise cover.
-  Object& offer = stage.hud.actions.add_child("HitchOffer", {-0.4f, 3.4f, 0});
+  // Above the speed, between the steering and the pedals.
+  Object& offer = ui::add_anchor(stage.hud.playing, {0, -1}).add_child("HitchOffer", {2.2f, 1.5f, 0});
   hitch.jointbtn = offer;
   Hud::add_action_button(offer, "HitchBtn", icons::hitch, "Hitch", "Hitch the cart", {hitch, &game::joint::joing});
   offer.set_active(false);
