@@ -3,6 +3,8 @@
 #include "engine/base/text.h"
 #include "engine/scene/dispatcher.h"
 #include "engine/time/clock.h"
+#include "game/core/player.h"
+#include "game/scenery/crossing_watch.h"
 #include "playtest/album.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/commands/runs.h"
@@ -64,6 +66,14 @@ class Walk {
     }
     missing_.push_back(std::string(dialog));
     return false;
+  }
+  /// Has the autopilot drive until the condition holds.
+  void drive_until(const std::function<bool()>& condition, float seconds = 300) {
+    Autopilot autopilot(game::arrow_steering);
+    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
+      autopilot.act(session_.hands);
+      session_.run_frame();
+    }
   }
   void open_level(const std::string& campaign, int level) {
     session_.open_level(shipped_levels(campaign, level).front());
@@ -196,6 +206,20 @@ Json walk_screens(const Options& options) {
   if (walk.wait_for_dialog("LevelCompleteDialog", true)) {
     walk.close_tip_card();
     walk.shoot("level_complete");
+  }
+  walk.tap("MenuBtn");
+  walk.wait(2);
+  // The ice-cream cart stops in the road, and the traffic does the rest.
+  walk.open_level("icecream", 3);
+  walk.tap("StartBtn");
+  walk.drive_until([] {
+    const Ref<game::Player> player = first_live<game::Player>();
+    const Object& cart = *player->body();
+    return cart.get<game::CrossingWatch>().distance_to_street(cart.position()) < -2.4f;
+  });
+  if (walk.wait_for_dialog("GameOverDialog", false, 60)) {
+    walk.close_tip_card();
+    walk.shoot("game_over");
   }
   walk.tap("MenuBtn");
   walk.wait(2);
