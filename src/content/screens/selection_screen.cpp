@@ -221,10 +221,10 @@ void add_top_bar(Object& canvas, modeselection& selection, Object& showroom) {
     return !showroom->active_self() && !find("Loading");
   });
   Object& purse =
-      add_sprite(shown, "Coins", {-1.65f, -1.2f}, {2.7f, 1.1f}, {.fill = ink.with_alpha(0.7f), .corner = 0.55f})
+      add_sprite(shown, "Coins", {-1.5f, -1.2f}, {2.4f, 1.1f}, {.fill = ink.with_alpha(0.7f), .corner = 0.55f})
           .object();
-  add_coin_icon(purse, {-0.8f, 0}, 0.75f);
-  selection.coin = add_text(purse, "", {0.4f, 0}, {.size = 0.52f, .fit_width = 1.6f});
+  add_coin_icon(purse, {-0.7f, 0}, 0.7f);
+  selection.coin = add_text(purse, "", {0.35f, 0}, {.size = 0.5f, .fit_width = 1.35f});
 }
 
 void build_selection() {

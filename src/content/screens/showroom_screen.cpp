@@ -38,7 +38,7 @@ class TurnByDrag final : public Behaviour {
   float last_ = 0;
 };
 
-constexpr float plate_y = -2.05f, hint_y = -3.0f, action_y = -4.1f;
+constexpr float plate_y = -1.95f, hint_y = -2.85f, action_y = -3.85f;
 
 /// The car's name and place in the line, on a pill under it.
 void add_name_plate(Object& screen, const carunlocking& showroom) {

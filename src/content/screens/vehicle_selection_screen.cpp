@@ -26,7 +26,7 @@ constexpr Display displays[game::select::vehicles] = {
 };
 
 constexpr Vec2 card_size{8.2f, 5.8f};
-constexpr float card_y = 0.4f, action_y = -4.1f;
+constexpr float card_y = 0.5f, action_y = -3.85f;
 
 Object& add_display(Object& card, int index) {
   const Display& shown = displays[index];
