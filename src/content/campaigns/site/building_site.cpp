@@ -73,8 +73,7 @@ const SiteJob jobs[] = {
      .work = SiteJob::dig,
      .start = lane({130, -40}, south),
      .spot = farm::building_site,
-     .loads = 5,
-     .weather = Weather::clear_night},
+     .loads = 5},
 };
 
 /// The bay where the machine stops to work. Once the machine stands in it, it is set square on the spot and held
