@@ -39,7 +39,7 @@ struct SiteJob {
 const SiteJob jobs[] = {
     {.level = 1,
      .title = "Dig It",
-     .text = "Drive the digger to the dig pit, then dig out three loads and tip them on the pile.",
+     .text = "Drive the digger to the building site, then dig out three loads and tip them on the pile.",
      .work = SiteJob::dig,
      .start = lane({20, -60}, south),
      .spot = farm::building_site,
