@@ -110,6 +110,39 @@ void dig_pond(SceneryBuilder& builder, Vec2 centre, float radius) {
   builder.claim({centre.x - radius - 1.5f, centre.y - radius - 1.5f, 2 * radius + 3, 2 * radius + 3});
 }
 
+/// A barn or a cottage on its own by a lane, facing it.
+struct Holding {
+  Pose front;
+  bool barn;
+};
+constexpr Holding holdings[] = {
+    {site::at(-185, -55, west), true},  {site::at(8, 185, east), true},     {site::at(70, -211, north), true},
+    {site::at(-60, -211, north), true}, {site::at(8, 62, east), false},     {site::at(-212, 10, east), false},
+    {site::at(215, -160, west), false}, {site::at(-212, 170, east), false},
+};
+
+void build_holdings(SceneryBuilder& builder) {
+  for (const Holding& holding : holdings) {
+    const Rect ground = grown(footprint(holding.front, holding.barn ? Vec2{17, 23} : Vec2{12, 12}), 1.5f);
+    const bool on_a_field = std::any_of(std::begin(fields), std::end(fields),
+                                        [&](const Field& field) { return field.ground.overlaps(ground); });
+    if (on_a_field || !builder.is_free(ground)) continue;
+    const Pose& front = holding.front;
+    if (holding.barn) {
+      builder.erect(barn(builder.random.pick(barn_colors), builder.random), front);
+      for (int i = 0; i < 3; ++i) builder.place(hay_bale(), front.moved({10, 0, -3 - 1.6f * float(i)}, 90));
+      builder.place(hay_bale(), front.moved({10, 1.35f, -3.8f}, 90));
+      builder.place(trough(), front.moved({-10, 0, -6}, 90));
+    } else {
+      builder.erect(farmhouse(builder.random), front);
+      builder.place(wheelbarrow(builder.random.pick(barn_colors)), front.moved({6.5f, 0, 1.5f}, 30));
+      for (int i = 0; i < 2; ++i) builder.place(beehive(), front.moved({-7, 0, -2 - 1.3f * float(i)}, 90));
+      builder.place(flower_bed(4, builder.random), front.moved({0, 0, 1.8f}));
+    }
+    builder.claim(ground);
+  }
+}
+
 }  // namespace
 
 void build_farmsteads(SceneryBuilder& builder) {
@@ -213,6 +246,7 @@ void build_fields(SceneryBuilder& builder) {
     wall_round(builder, field.ground);
     builder.claim(field.ground);
   }
+  build_holdings(builder);
 }
 
 }  // namespace content::farm
