@@ -111,14 +111,14 @@ Model fruit_tree(Color fruit) {
   const Vec3 crown{0, 2.7f, 0};
   {
     const auto frame = model.close.at(crown, {8, 20, 4}, {1.9f, 1.5f, 1.9f});
-    model.close.lathe(Vec3{0}, {{0, -0.9f}, {0.8f, -0.6f}, {1, 0.05f}, {0.7f, 0.7f}, {0, 1}}, leaf.shaded(1.05f), 7);
+    model.close.lathe(Vec3{0}, {{0, -0.9f}, {0.85f, -0.5f}, {0.95f, 0.2f}, {0, 1}}, leaf.shaded(1.05f), 6);
   }
   model.distant.ball(crown, {1.9f, 1.5f, 1.9f}, leaf, 5, MeshKit::Surface::faceted);
   model.distant.lathe(Vec3{0}, {{0.25f, 0}, {0, 2}}, timber, 3);
-  for (int i = 0; i < 6; ++i) {
-    const float angle = float(i) * 2.4f, height = -0.4f + 0.16f * float(i);
+  for (int i = 0; i < 4; ++i) {
+    const float angle = float(i) * 2.6f, height = -0.35f + 0.25f * float(i);
     const Vec3 at = crown + Vec3{std::sin(angle) * 1.75f, height, std::cos(angle) * 1.75f};
-    model.close.ball(at, Vec3{0.22f}, glossy(fruit), 4, MeshKit::Surface::faceted);
+    model.close.ball(at, Vec3{0.22f}, glossy(fruit), 3, MeshKit::Surface::faceted);
   }
   return model;
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr void (*stages[])(SceneryBuilder&) = {lay_roads,     build_river,      build_works,    sign_places,
                                                build_village, build_farmsteads, build_orchards, build_fields,
-                                               build_edges,   build_land};
+                                               dress_lanes,   build_edges,      build_land};
 
 /// Does whichever of the first `count` stages have not been done. The scenery is empty until all have.
 const Scenery& scenery_after(size_t count) {

@@ -1,4 +1,5 @@
 #include "content/art/amusements.h"
+#include "content/art/country_props.h"
 #include "content/art/farmyard.h"
 #include "content/art/landmarks.h"
 #include "content/art/plants.h"
@@ -57,6 +58,25 @@ void dot(SceneryBuilder& builder, Rect ground, Vec2 spacing, Vec3 radii, float l
   }
 }
 
+/// The field's own ground, cut to its edges so that they run straight, in bands `band` wide along X that take
+/// turns between two colours: the rows of a sown field, the stripes of a mown one.
+void lay_field_ground(SceneryBuilder& builder, Rect ground, float band, Color color, Color other) {
+  constexpr float piece = 5;
+  const int columns = std::max(1, int(std::round(ground.width / band)));
+  const int rows = std::max(1, int(std::ceil(ground.height / piece)));
+  const float width = ground.width / float(columns), depth = ground.height / float(rows);
+  const auto at = [&](int column, int row) {
+    return builder.on_land({ground.x + width * float(column), ground.y + depth * float(row)}) + y_axis * 0.1f;
+  };
+  for (int column = 0; column < columns; ++column) {
+    const Color shade = column % 2 ? other : color;
+    for (int row = 0; row < rows; ++row) {
+      builder.ground_at(at(column, row))
+          .face({at(column, row), at(column, row + 1), at(column + 1, row + 1), at(column + 1, row)}, shade);
+    }
+  }
+}
+
 /// A drystone wall round a field, open at the middle of the side nearest its gate.
 void wall_round(SceneryBuilder& builder, Rect ground) {
   const Vec2 corners[] = {
@@ -66,6 +86,60 @@ void wall_round(SceneryBuilder& builder, Rect ground) {
     const Vec2 gap = glm::normalize(to - from) * 3.f;
     for (const auto& [a, b] : {std::pair{from, middle - gap}, {middle + gap, to}})
       builder.run(a, b, [](float length) { return stone_wall(length); });
+  }
+}
+
+/// A round pond where the beasts drink, with a sandy rim and reeds on its banks.
+void dig_pond(SceneryBuilder& builder, Vec2 centre, float radius) {
+  constexpr int sides = 14;
+  const auto rim = [&](int side, float reach) {
+    const float angle = glm::two_pi<float>() * float(side) / sides;
+    const Vec2 spot = centre + Vec2{std::cos(angle), std::sin(angle)} * reach;
+    return builder.on_land(spot);
+  };
+  const Vec3 middle = builder.on_land(centre);
+  MeshKit& ground = builder.ground_at(middle);
+  for (int side = 0; side < sides; ++side) {
+    const Vec3 inner[] = {rim(side, radius), rim(side + 1, radius)};
+    const Vec3 outer[] = {rim(side, radius + 1.2f), rim(side + 1, radius + 1.2f)};
+    const Vec3 lift = y_axis * 0.14f;
+    ground.face({inner[0] + lift, inner[1] + lift, outer[1] + lift, outer[0] + lift}, blend(sand, soil, 0.3f));
+    builder.water.face({middle + lift * 1.3f, inner[1] + lift * 1.3f, inner[0] + lift * 1.3f}, glossy(water));
+    if (side % 3 == 0) builder.place(reeds(), on_map(rim(side, radius + 0.4f)), float(side) * 40);
+  }
+  builder.claim({centre.x - radius - 1.5f, centre.y - radius - 1.5f, 2 * radius + 3, 2 * radius + 3});
+}
+
+/// A barn or a cottage on its own by a lane, facing it.
+struct Holding {
+  Pose front;
+  bool barn;
+};
+constexpr Holding holdings[] = {
+    {site::at(-185, -55, west), true},  {site::at(8, 185, east), true},     {site::at(70, -211, north), true},
+    {site::at(-60, -211, north), true}, {site::at(8, 62, east), false},     {site::at(-212, 10, east), false},
+    {site::at(215, -160, west), false}, {site::at(-212, 170, east), false},
+};
+
+void build_holdings(SceneryBuilder& builder) {
+  for (const Holding& holding : holdings) {
+    const Rect ground = grown(footprint(holding.front, holding.barn ? Vec2{17, 23} : Vec2{12, 12}), 1.5f);
+    const bool on_a_field = std::any_of(std::begin(fields), std::end(fields),
+                                        [&](const Field& field) { return field.ground.overlaps(ground); });
+    if (on_a_field || !builder.is_free(ground)) continue;
+    const Pose& front = holding.front;
+    if (holding.barn) {
+      builder.erect(barn(builder.random.pick(barn_colors), builder.random), front);
+      for (int i = 0; i < 3; ++i) builder.place(hay_bale(), front.moved({10, 0, -3 - 1.6f * float(i)}, 90));
+      builder.place(hay_bale(), front.moved({10, 1.35f, -3.8f}, 90));
+      builder.place(trough(), front.moved({-10, 0, -6}, 90));
+    } else {
+      builder.erect(farmhouse(builder.random), front);
+      builder.place(wheelbarrow(builder.random.pick(barn_colors)), front.moved({6.5f, 0, 1.5f}, 30));
+      for (int i = 0; i < 2; ++i) builder.place(beehive(), front.moved({-7, 0, -2 - 1.3f * float(i)}, 90));
+      builder.place(flower_bed(4, builder.random), front.moved({0, 0, 1.8f}));
+    }
+    builder.claim(ground);
   }
 }
 
@@ -99,6 +173,10 @@ void build_orchards(SceneryBuilder& builder) {
       const Vec2 spot = orchard.ground.min() + Vec2{6.5f * float(2 * i + 1) + 3.2f, 6.5f};
       builder.place(crates(), spot, 90, 0.6f);
     }
+    // Hives between the rows, and a barrow left by the crates.
+    const Vec2 corner = orchard.ground.min();
+    for (int i = 0; i < 3; ++i) builder.place(beehive(), corner + Vec2{13.5f, 12.3f + 1.2f * float(i)}, 90);
+    builder.place(wheelbarrow(builder.random.pick(barn_colors)), corner + Vec2{16, 6.5f}, 200);
     builder.run(orchard.ground.min(), {orchard.ground.max().x, orchard.ground.y},
                 [](float length) { return rail_fence(length, wood); });
     builder.claim(orchard.ground);
@@ -108,6 +186,26 @@ void build_orchards(SceneryBuilder& builder) {
 void build_fields(SceneryBuilder& builder) {
   for (const Field& field : fields) {
     const Rect inside = grown(field.ground, -1.5f);
+    const Color earth = soil.shaded(0.9f);
+    switch (field.crop) {
+      case Crop::wheat:
+        lay_field_ground(builder, field.ground, 1.6f, blend(earth, yellow, 0.35f), blend(earth, yellow, 0.5f));
+        break;
+      case Crop::corn:
+        lay_field_ground(builder, field.ground, 2, earth.shaded(0.9f), earth);
+        break;
+      case Crop::cabbage:
+      case Crop::pumpkin:
+      case Crop::sunflower:
+        lay_field_ground(builder, field.ground, 2, earth, earth.shaded(1.08f));
+        break;
+      case Crop::hay:
+        lay_field_ground(builder, field.ground, 4, blend(grass, yellow, 0.35f), blend(grass, yellow, 0.2f));
+        break;
+      case Crop::pasture:
+        lay_field_ground(builder, field.ground, 6, blend(grass, leaf, 0.25f), blend(grass, leaf, 0.35f));
+        break;
+    }
     switch (field.crop) {
       case Crop::wheat:
         sow(builder, inside, 1.6f, 0.75f, blend(yellow, sand, 0.35f));
@@ -136,6 +234,7 @@ void build_fields(SceneryBuilder& builder) {
         break;
       case Crop::pasture:
         builder.place(trough(), field.ground.centre() + Vec2{6, 4}, 30);
+        dig_pond(builder, field.ground.centre() + Vec2{-16, -6}, 5.5f);
         for (int i = 0; i < 3; ++i) {
           builder.place(tree(TreeKind::round), field.ground.min() + Vec2{8 + 18 * float(i), field.ground.height - 6});
         }
@@ -147,6 +246,7 @@ void build_fields(SceneryBuilder& builder) {
     wall_round(builder, field.ground);
     builder.claim(field.ground);
   }
+  build_holdings(builder);
 }
 
 }  // namespace content::farm

@@ -19,18 +19,10 @@ float hills(Vec2 point) {
   return glm::smoothstep(0.f, 70.f, out) * (26 + 9 * std::sin(point.x * 0.05f) * std::cos(point.y * 0.043f));
 }
 
-bool in(Rect area, Vec3 point) { return area.contains({point.x, point.z}); }
-
 Color land_color(Vec3 point) {
   const Vec2 spot{point.x, point.z};
   const float from_river = std::abs(point.z - river_centre(point.x));
   if (from_river < river_half_width + 1.5f && point.y < -0.3f) return blend(sand, soil, 0.3f);
-  for (const Field& field : fields) {
-    if (!in(field.ground, point)) continue;
-    if (field.crop == Crop::pasture) return blend(grass, leaf, 0.25f);
-    if (field.crop == Crop::hay) return blend(grass, yellow, 0.3f);
-    return blend(soil, sand, 0.15f);
-  }
   const float wave = 0.5f + 0.5f * std::sin(spot.x * 0.05f + std::cos(spot.y * 0.04f) * 2);
   const Color meadow = blend(grass, blend(grass, yellow, 0.3f), wave * 0.6f);
   return blend(meadow, dark_leaf, clamp01((point.y - 2) / 24) * 0.8f);

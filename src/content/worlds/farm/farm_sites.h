@@ -58,6 +58,8 @@ void sign_places(SceneryBuilder& builder);
 void build_farmsteads(SceneryBuilder& builder);
 void build_orchards(SceneryBuilder& builder);
 void build_fields(SceneryBuilder& builder);
+/// Centre lines, verges with flowers, hedgerows and walls, milestones and fingerposts along the country lanes.
+void dress_lanes(SceneryBuilder& builder);
 void build_edges(SceneryBuilder& builder);
 void build_land(SceneryBuilder& builder);
 
