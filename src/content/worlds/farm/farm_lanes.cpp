@@ -67,13 +67,25 @@ void lay_verge(SceneryBuilder& builder, const Stretch& lane, float side) {
   }
 }
 
+/// The yards that machines drive into from the lanes, which no hedge or wall may close off.
+bool borders_a_yard(Rect line) {
+  constexpr Rect yards[] = {quarry_yard,          timber_yard_ground, crane_yard_ground,
+                            building_site_ground, depot_ground,       market_square};
+  for (const Rect yard : yards) {
+    if (grown(yard, 8).overlaps(line)) return true;
+  }
+  return false;
+}
+
 /// A hedgerow or a dry-stone wall behind the verge, wherever the land there is open country.
 void bound(SceneryBuilder& builder, const Stretch& lane, float side, bool walled) {
   const float out = side * (lane.half_width + boundary_out);
   const float start = lane.from_crossing ? 1.5f : 0, end = lane.length - (lane.to_crossing ? 1.5f : 0);
   const Vec2 a = on_map(lane.point(start, out)), b = on_map(lane.point(end, out));
   const Rect line = grown({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}, 0.7f);
-  if (near_the_river(lane.point(0, 0)) || near_the_river(lane.point(lane.length, 0)) || !builder.is_free(line)) return;
+  if (near_the_river(lane.point(0, 0)) || near_the_river(lane.point(lane.length, 0)) || !builder.is_free(line) ||
+      borders_a_yard(line))
+    return;
   // Now and then a gate into the meadow instead.
   if (builder.random.one_in(7)) {
     const Vec2 middle = (a + b) / 2.f;
