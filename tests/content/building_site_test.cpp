@@ -19,6 +19,7 @@
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/hands.h"
 #include "playtest/session.h"
+#include "support/level_trial_test.h"
 
 namespace playtest {
 namespace {
@@ -26,47 +27,13 @@ namespace {
 using game::state;
 
 /// The building site's levels, played on the Farm by touch.
-class BuildingSiteTest : public testing::Test {
+class BuildingSiteTest : public LevelTrialTest {
  protected:
-  void TearDown() override {
-    if (!game_) return;
-    EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(machine.warnings);
-  }
-
   void open(int level) {
-    game_.reset();
     state() = {};
     content::building_site().choose(level);
-    SceneRecipe recipe = content::gameplay_scene();
-    recipe.build = [level] {
-      content::Stage stage(content::world_of(content::farm_environment));
-      content::building_site().build(stage, level);
-      stage.finish();
-    };
-    game_ = std::make_unique<Engine>(std::vector{content::menu_scene(), content::selection_scene(), recipe}, 1);
-    content::add_advert_manager();
-    input().set_screen({});
-    scenes().load(game::gameplay_scene);
-    run_frame();
-    ASSERT_TRUE(run_until([] { return showing_control("StartBtn") != nullptr; }, 5));
-    hands.hold(showing_control("StartBtn"));
-    for (int frame = 0; frame < 3; ++frame) run_frame();
-  }
-
-  void run_frame() {
-    hands.report();
-    game_->run_frame();
-  }
-  [[nodiscard]] bool run_until(
-      const std::function<bool()>& condition, float seconds, const std::function<void()>& act = [] {}) {
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
-      act();
-      run_frame();
-    }
-    return condition();
-  }
-  [[nodiscard]] bool play_until(const std::function<bool()>& condition, float seconds = 300) {
-    return run_until(condition, seconds, [&] { autopilot.act(hands); });
+    LevelTrialTest::open([level](content::Stage& stage) { content::building_site().build(stage, level); },
+                         content::farm_environment);
   }
   static bool is_won() { return open_dialog() == "LevelCompleteDialog"; }
   static std::string goal_hint() {
@@ -79,11 +46,6 @@ class BuildingSiteTest : public testing::Test {
     }
     return false;
   }
-
-  HeadlessHost machine;
-  std::unique_ptr<Engine> game_;
-  Hands hands;
-  Autopilot autopilot;
 };
 
 TEST_F(BuildingSiteTest, TheDiggerIsLedToItsBayFirstAndItsKeysWaitForItThere) {

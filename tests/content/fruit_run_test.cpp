@@ -26,6 +26,7 @@
 #include "playtest/album.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/session.h"
+#include "support/level_trial_test.h"
 
 namespace playtest {
 namespace {
@@ -37,19 +38,6 @@ using content::farm_carts::Fruit;
 using game::state;
 namespace palette = content::palette;
 
-/// What the trial level builds, on the Town.
-std::function<void(Stage&)> trial_level;
-
-SceneRecipe trial_scene() {
-  SceneRecipe recipe = content::gameplay_scene();
-  recipe.build = [] {
-    Stage stage(content::world_of(content::town_environment));
-    trial_level(stage);
-    stage.finish();
-  };
-  return recipe;
-}
-
 constexpr content::Place on_road(std::string_view name, Vec2 point, float heading) {
   return content::beside(name, point, heading, 3.2f);
 }
@@ -58,48 +46,14 @@ const content::Place apple_farm = on_road("Apple Farm", {40, 0}, content::east);
 const content::Place fruit_market = on_road("Fruit Market", {100, 50}, content::north);
 
 /// Levels that a campaign could be written of, played on the Town by touch, as the game is.
-class TrialRun : public testing::Test {
+class TrialRun : public LevelTrialTest {
  protected:
-  void TearDown() override {
-    if (!game_) return;  // Skipped before it began.
-    EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(machine.warnings);
-  }
-
-  void open(int level, std::function<void(Stage&)> build) {
-    game_.reset();
-    trial_level = std::move(build);
+  void open(int level, Build build) {
     state() = {};
     state().mode = content::rickshaw_mode;
     state().environment = content::town_environment;
     state().i_CurrentLevel = level;
-    game_ = std::make_unique<Engine>(std::vector{content::menu_scene(), content::selection_scene(), trial_scene()}, 1);
-    content::add_advert_manager();
-    input().set_screen(screen);
-    scenes().load(game::gameplay_scene);
-    run_frame();
-    ASSERT_TRUE(run_until([] { return showing_control("StartBtn") != nullptr; }, 5));
-    hands.hold(showing_control("StartBtn"));
-    for (int frame = 0; frame < 3; ++frame) run_frame();
-  }
-
-  void run_frame() {
-    hands.report();
-    game_->run_frame();
-  }
-  [[nodiscard]] bool run_until(
-      const std::function<bool()>& condition, float seconds, const std::function<void()>& act = [] {}) {
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
-      act();
-      run_frame();
-    }
-    return condition();
-  }
-  [[nodiscard]] bool play_until(const std::function<bool()>& condition, float seconds = 300) {
-    Autopilot autopilot;
-    return run_until(condition, seconds, [&] { autopilot.act(hands); });
-  }
-  void run_seconds(float seconds) {
-    (void)run_until([] { return false; }, seconds);
+    LevelTrialTest::open(std::move(build), content::town_environment, screen);
   }
 
   static void put_at(Object& vehicle, const content::Pose& pose) {
@@ -107,10 +61,7 @@ class TrialRun : public testing::Test {
     vehicle.set_local_euler({0, pose.heading - vehicle.parent()->heading(), 0});
   }
 
-  HeadlessHost machine;
   Screen screen;
-  std::unique_ptr<Engine> game_;
-  Hands hands;
 };
 
 void build_hitch(Stage& stage) {

@@ -164,4 +164,18 @@ Rect footprint(const Pose& front, Vec2 size) {
   return spanning(centre - half, centre + half);
 }
 
+const Scenery& StagedScenery::after(size_t count) {
+  while (done_ < std::min(count, stages_.size())) {
+    stages_[done_++](builder_);
+    if (done_ == stages_.size()) scenery_ = builder_.finish();
+  }
+  return scenery_;
+}
+
+std::vector<SceneRecipe::Step> StagedScenery::preparations() {
+  std::vector<SceneRecipe::Step> steps;
+  for (size_t count = 1; count <= stages_.size(); ++count) steps.push_back([this, count] { after(count); });
+  return steps;
+}
+
 }  // namespace content

@@ -90,4 +90,26 @@ constexpr Rect grown(Rect area, float margin) {
 }
 constexpr Vec2 on_map(Vec3 point) { return {point.x, point.z}; }
 
+/// A world's scenery, made by stages of a builder over several frames of a load, once for the life of the process.
+/// It is empty until every stage has run.
+class StagedScenery {
+ public:
+  using Stage = void (*)(SceneryBuilder&);
+
+  StagedScenery(SceneryBuilder builder, std::span<const Stage> stages)
+      : builder_(std::move(builder)), stages_(stages) {}
+
+  /// Does whichever of the first `count` stages have not been done.
+  const Scenery& after(size_t count);
+  const Scenery& whole() { return after(stages_.size()); }
+  /// One step for each stage.
+  std::vector<SceneRecipe::Step> preparations();
+
+ private:
+  SceneryBuilder builder_;
+  std::span<const Stage> stages_;
+  Scenery scenery_;
+  size_t done_ = 0;
+};
+
 }  // namespace content

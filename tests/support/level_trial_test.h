@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "content/campaigns/campaigns.h"
+#include "content/campaigns/stage.h"
+#include "content/screens/advert_screens.h"
+#include "content/screens/front_end.h"
+#include "engine/base/headless_host.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/dispatcher.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/time/clock.h"
+#include "game/core/game_controller.h"
+#include "playtest/autopilot/autopilot.h"
+#include "playtest/hands.h"
+
+namespace playtest {
+
+/// A level that the test builds itself, played by touch in the game's own scenes, past its title card. Set the
+/// game-state record before open(). The test fails if a handler is aborted.
+class LevelTrialTest : public testing::Test {
+ protected:
+  using Build = std::function<void(content::Stage&)>;
+
+  void TearDown() override {
+    if (!game_) return;  // Skipped before it began.
+    EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(machine.warnings);
+  }
+
+  void open(Build build, int environment, const Screen& screen = {}) {
+    game_.reset();
+    SceneRecipe level = content::gameplay_scene();
+    level.build = [build = std::move(build), environment] {
+      content::Stage stage(content::world_of(environment));
+      build(stage);
+      stage.finish();
+    };
+    game_ = std::make_unique<Engine>(std::vector{content::menu_scene(), content::selection_scene(), level}, 1);
+    content::add_advert_manager();
+    input().set_screen(screen);
+    hands = {};
+    autopilot = Autopilot();
+    scenes().load(game::gameplay_scene);
+    run_frame();
+    ASSERT_TRUE(run_until([] { return showing_control("StartBtn") != nullptr; }, 5));
+    hands.hold(showing_control("StartBtn"));
+    for (int frame = 0; frame < 3; ++frame) run_frame();
+  }
+
+  void run_frame() {
+    hands.report();
+    game_->run_frame();
+  }
+  [[nodiscard]] bool run_until(
+      const std::function<bool()>& condition, float seconds, const std::function<void()>& act = [] {}) {
+    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
+      act();
+      run_frame();
+    }
+    return condition();
+  }
+  [[nodiscard]] bool play_until(const std::function<bool()>& condition, float seconds = 300) {
+    return run_until(condition, seconds, [&] { autopilot.act(hands); });
+  }
+  void run_seconds(float seconds) {
+    (void)run_until([] { return false; }, seconds);
+  }
+
+  HeadlessHost machine;
+  std::unique_ptr<Engine> game_;
+  Hands hands;
+  Autopilot autopilot;
+};
+
+}  // namespace playtest
