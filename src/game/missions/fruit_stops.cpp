@@ -39,7 +39,7 @@ const Row* row_at(const Row (&table)[n], int level, int arrowcount) {
 void show_controls(const Slots& controls, bool shown) {
   controls.set_scale(collectfruits::large_controls, shown ? collectfruits::large_scale : 0);
   controls.set_scale(collectfruits::small_controls, shown ? 1 : 0);
-  for (const int slot : {4, 6, 5}) controls[slot]->set_active(shown);
+  for (const int slot : collectfruits::switched_controls) controls[slot]->set_active(shown);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ class collectfruits final : public Behaviour {
   static constexpr float seconds_at_stop = 4.5f;
   static constexpr int control_slots = 7, point_slots = 48;
   static constexpr SlotSet large_controls{0, 1}, small_controls{2, 3};
+  /// Further parts of the HUD, switched on again in this order.
+  static constexpr int switched_controls[] = {4, 6, 5};
   static constexpr float large_scale = 1.25f;
 
   struct Arrival {

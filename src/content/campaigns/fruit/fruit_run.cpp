@@ -51,8 +51,8 @@ void build(Stage& stage, const FruitRun& run) {
   auto& stops = rig.vehicle.add<collectfruits>();
   stops.cart = rig.cart;
   stops.controls = spare_slots(collectfruits::control_slots);
-  stops.controls.put(0, stand_in_for_driving_controls(stage));
-  stops.controls.put(4, stage.hud.map);
+  stops.controls.put(collectfruits::large_controls.first(), stand_in_for_driving_controls(stage));
+  stops.controls.put(collectfruits::switched_controls[0], stage.hud.map);
   stops.points = spare_slots(collectfruits::point_slots);
 
   // The arrival table names the slot that each stop shows; the release table, the slot of the next stop.
