@@ -1,7 +1,10 @@
 #include "content/campaigns/site/building_site.h"
 
+#include <algorithm>
+
 #include "content/campaigns/machines.h"
 #include "content/campaigns/markers.h"
+#include "content/campaigns/site/site_levels.h"
 #include "content/campaigns/stage.h"
 #include "content/campaigns/story.h"
 #include "content/campaigns/supplies.h"
@@ -13,13 +16,10 @@
 #include "game/core/level_steps.h"
 #include "game/scenery/route_guide.h"
 
-namespace content {
+namespace content::site {
 namespace {
 
 using namespace farm;
-
-/// In the right-hand lane of a lane or a street.
-constexpr Pose lane(Vec2 road_point, float heading) { return beside("", road_point, heading, 2.2f); }
 
 /// A level of driving a machine to where it works, and then working it by its keys until the work is done.
 struct SiteJob {
@@ -76,8 +76,8 @@ const SiteJob jobs[] = {
      .loads = 5},
 };
 
-/// The bay where the machine stops to work. Once the machine stands in it, it is set square on the spot and held
-/// there, its keys take over from the driving, and the goals of the work come on.
+}  // namespace
+
 void add_work_bay(Stage& stage, const Machine& machine, VehicleKind kind, const Place& spot,
                   std::vector<ObjectRef> work) {
   Object& bay = add_bay(stage.level, spot, vehicle_size(kind), "WorkBay",
@@ -107,6 +107,8 @@ void add_work_bay(Stage& stage, const Machine& machine, VehicleKind kind, const 
     }
   });
 }
+
+namespace {
 
 /// The dump truck tips at its bay and hands over to a pick-up, which ends the level at the second stop.
 void build_tipping(Stage& stage, const SiteJob& job) {
@@ -170,10 +172,32 @@ void build_level(Stage& stage, int level) {
 
 }  // namespace
 
+std::vector<SiteLevel> machine_work_levels() {
+  std::vector<SiteLevel> levels;
+  for (const SiteJob& job : jobs) levels.push_back({{job.level, job.title, job.spot}, build_level});
+  return levels;
+}
+
+}  // namespace content::site
+
+namespace content {
+
 Campaign building_site() {
+  static const std::vector<site::SiteLevel> levels = [] {
+    std::vector<site::SiteLevel> all;
+    for (auto family : {site::machine_work_levels}) {
+      for (const site::SiteLevel& level : family()) all.push_back(level);
+    }
+    std::ranges::sort(all, {}, [](const site::SiteLevel& level) { return level.card.level; });
+    return all;
+  }();
   std::vector<LevelCard> cards;
-  for (const SiteJob& job : jobs) cards.push_back({job.level, job.title, job.spot});
-  return {"site", "Building Site", car_mode, farm_environment, cards, build_level};
+  for (const site::SiteLevel& level : levels) cards.push_back(level.card);
+  return {"site", "Building Site", car_mode, farm_environment, cards, [](Stage& stage, int level) {
+            game::row_where(levels, [level](const site::SiteLevel& row) {
+              return row.card.level == level;
+            })->build(stage, level);
+          }};
 }
 
 }  // namespace content
