@@ -25,7 +25,7 @@ Framing works_framing(VehicleKind kind) {
   };
   constexpr View views[] = {{VehicleKind::digger, 13.5f, 8.5f, -2}, {VehicleKind::excavator, 12, 8},
                             {VehicleKind::forklift, 7, 4.5f},       {VehicleKind::crane, 15, 9.5f},
-                            {VehicleKind::loader, 10.5f, 6.5f},     {VehicleKind::dump_truck, 12, 6.5f, -2}};
+                            {VehicleKind::loader, 11, 9},           {VehicleKind::dump_truck, 12, 6.5f, -2}};
   const View& view =
       *std::find_if(std::begin(views), std::end(views), [kind](const View& v) { return v.kind == kind; });
   return {.distance = view.distance, .height = view.height, .top = vehicle_size(kind).y, .look_ahead = view.look_ahead};

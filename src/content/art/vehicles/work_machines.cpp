@@ -109,32 +109,50 @@ BackhoeParts add_backhoe(Object& machine) {
 }
 
 LoaderParts add_loader_arms(Object& machine) {
+  // The arms reach from the slewing post down to the ground, 2.8 m long; raised to their end they hold the bucket
+  // some 2.3 m up, over a skip's rim.
   static const MeshPtr arms_mesh = [] {
     MeshKit kit;
     kit.mirrored([&] {
-      const auto side = kit.at({0.95f, 0, 0});
-      beam(kit, {0, 0, 0}, {0, -0.4f, 2.1f}, 0.16f, 0.28f, glossy(palette::green));
-      ram(kit, {-0.2f, -0.55f, 0.1f}, {-0.2f, -0.35f, 1.2f});
+      const auto side = kit.at({0.72f, 0, 0});
+      beam(kit, {0, 0, 0}, {0, -1.15f, 2.55f}, 0.16f, 0.3f, glossy(palette::green));
+      ram(kit, {-0.22f, -0.55f, 0.05f}, {-0.22f, -0.75f, 1.6f});
     });
-    kit.rod({-0.95f, -0.35f, 1.6f}, {0.95f, -0.35f, 1.6f}, 0.07f, frame_grey);
+    kit.rod({-0.72f, -0.75f, 1.7f}, {0.72f, -0.75f, 1.7f}, 0.08f, frame_grey);
+    kit.rod({-0.75f, 0, 0}, {0.75f, 0, 0}, 0.12f, chrome, 8);
+    return kit.finish();
+  }();
+  static const MeshPtr post_mesh = [] {
+    MeshKit kit;
+    kit.lathe({0, -0.75f, 0}, {{0.55f, 0}, {0.55f, 0.16f}, {0.42f, 0.2f}, {0, 0.2f}}, frame_grey, 12);
+    kit.box({0, -0.3f, 0}, {0.7f, 0.75f, 0.7f}, glossy(palette::green), 0.08f);
+    kit.mirrored([&] { kit.box({0.72f, -0.05f, 0}, {0.14f, 0.5f, 0.5f}, frame_grey, 0.04f); });
+    return kit.finish();
+  }();
+  static const MeshPtr nose_mesh = [] {
+    MeshKit kit;
+    kit.box({0, 0.75f, 1.6f}, {0.9f, 0.35f, 1.3f}, frame_grey, 0.05f);
     return kit.finish();
   }();
   static const MeshPtr bucket_mesh = [] {
     MeshKit kit;
-    scoop(kit, Vec3{0}, 2.2f, 0.9f, frame_grey);
+    scoop(kit, Vec3{0}, 1.8f, 0.85f, frame_grey);
     return kit.finish();
   }();
-  static const MeshPtr load_mesh = soil_load(2.0f, 0.8f);
+  static const MeshPtr load_mesh = soil_load(1.6f, 0.75f);
 
   Object& body = machine.child("Body");
+  add_part(body, "Nose", nose_mesh);
+  // The works slew on a post ahead of the cab, clear of it all the way round.
   Object* upright = nullptr;
-  Object& turning = add_turned_joint(body, "Works", {0, 1.9f, 0.85f}, {-90, 0, 0}, {90, 0, 0}, upright);
+  Object& turning = add_turned_joint(body, "Works", {0, 1.65f, 1.95f}, {-90, 0, 0}, {90, 0, 0}, upright);
+  add_part(*upright, "Post", post_mesh);
   // The arms swing about their anchor's Y, which lies across the machine.
   Object& arms_anchor = upright->add_child("Arms anchor", Vec3{0}, {0, 0, 90});
   Object& arms = arms_anchor.add_child("Arms");
   Object& arms_shape = add_part(arms, "Shape", arms_mesh, Vec3{0}, {0, 0, -90});
-  Object& bucket = add_part(arms_shape, "Bucket", bucket_mesh, {0, -0.5f, 2.3f}, {0, 0, 0});
-  Object& soil = add_part(bucket, "Soil", load_mesh, {0, 0.05f, 0});
+  Object& bucket = add_part(arms_shape, "Bucket", bucket_mesh, {0, -1.15f, 2.6f}, {0, 0, 0});
+  Object& soil = add_part(bucket, "Soil", load_mesh, {0, 0.1f, 0});
   soil.set_active(false);
   return {turning, arms, bucket, soil};
 }
@@ -217,6 +235,8 @@ ExcavatorParts add_excavator_arm(Object& machine) {
 }
 
 Object& add_crane_jib(Object& machine) {
+  // Above the jib's foot: high enough to carry a load over a wall or a hut.
+  constexpr float hook_height = 3.4f;
   static const MeshPtr jib_mesh = [] {
     MeshKit kit;
     kit.box({0, 0.5f, 0}, {1.5f, 1.0f, 2.2f}, works_yellow, 0.1f);
@@ -225,9 +245,9 @@ Object& add_crane_jib(Object& machine) {
     beam(kit, {0.25f, 1.1f, -0.4f}, {0.25f, 6.2f, 6.5f}, 0.45f, 0.5f, arm_yellow);
     beam(kit, {0.25f, 6.2f, 6.5f}, {0.25f, 6.0f, 7.4f}, 0.3f, 0.3f, arm_yellow);
     ram(kit, {0.25f, 0.6f, 0.6f}, {0.25f, 2.9f, 2.6f});
-    kit.rod({0.25f, 5.9f, 7.3f}, {0.25f, 1.8f, 7.3f}, 0.02f, trim, 4);
-    kit.box({0.25f, 1.7f, 7.3f}, {0.25f, 0.3f, 0.2f}, glossy(palette::red), 0.03f);
-    kit.rod({0.25f, 1.55f, 7.3f}, {0.25f, 1.3f, 7.45f}, 0.04f, chrome, 4);
+    kit.rod({0.25f, 5.9f, 7.3f}, {0.25f, hook_height + 0.4f, 7.3f}, 0.02f, trim, 4);
+    kit.box({0.25f, hook_height + 0.3f, 7.3f}, {0.25f, 0.3f, 0.2f}, glossy(palette::red), 0.03f);
+    kit.rod({0.25f, hook_height + 0.15f, 7.3f}, {0.25f, hook_height - 0.1f, 7.45f}, 0.04f, chrome, 4);
     return kit.finish();
   }();
   static const MeshPtr glass_mesh = [] {
@@ -241,6 +261,7 @@ Object& add_crane_jib(Object& machine) {
   Object& upright = jib.add_child("Upright", Vec3{0}, {0, 0, -90});
   add_part(upright, "Shape", jib_mesh);
   add_part(upright, "Glass", glass_mesh).get<MeshRenderer>().material().translucent = true;
+  upright.add_child("Hook", {0.25f, hook_height - 0.1f, 7.4f});
   return jib;
 }
 

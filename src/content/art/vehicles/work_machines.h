@@ -32,7 +32,8 @@ struct ExcavatorParts {
 };
 ExcavatorParts add_excavator_arm(Object& machine);
 
-/// The crane's jib, which slews about its anchor's X axis, with its hook.
+/// The crane's jib, which slews about its anchor's X axis, with its hook: the jib's child "Upright/Hook", where a
+/// load hangs.
 Object& add_crane_jib(Object& machine);
 
 /// The dump truck's bed on its two-stage ram, with its load, and the heap that it tips.
