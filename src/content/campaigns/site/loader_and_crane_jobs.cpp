@@ -1,6 +1,7 @@
 #include <array>
 
 #include "content/art/mesh_kit.h"
+#include "content/art/vehicles/fittings.h"
 #include "content/art/vehicles/work_machines.h"
 #include "content/campaigns/machines.h"
 #include "content/campaigns/markers.h"
@@ -256,10 +257,248 @@ void build_loader_job(Stage& stage, int) {
               "Drive the loader to the building site, then scoop up the six heaps and tip them into the skip.");
 }
 
+/// Where the crane stands for each step. Its hook swings round a circle there, and meets what it lifts or sets down
+/// where the circle passes over it.
+struct CraneStop {
+  Place place;
+  std::string hint;
+};
+
+/// An item of the crane's job: the stop where it waits and the stop where it goes, and how far right of straight
+/// ahead the hook is over each.
+struct Lift {
+  int from, to;
+  float bearing_from, bearing_to;
+};
+
+/// The crane stops at the roadside by the crane yard and lifts over its fence.
+constexpr Place crane_yard_gate = gate("Crane Yard", {-11, -120}, east);
+
+/// The jib swings in one direction only; before the crane drives on, it is swung back to lie along the crane.
+constexpr float stowed_before = 12, stowed_after = 30;  ///< Degrees short of straight ahead, and beyond it.
+
+bool is_stowed(const Object& jib) {
+  const float round = std::fmod(std::fmod(jib.unwrapped_euler().x, 360.f) + 360.f, 360.f);
+  return round <= stowed_after || round >= 360 - stowed_before;
+}
+
+/// Leads the crane from stop to stop. At the stop of the next lift it is held there, squared, and its key takes over
+/// from the driving; once the hook has met everything there and the jib lies along the crane again, it drives on.
+class CraneStops final : public Behaviour {
+ public:
+  CraneStops(const Machine& crane, Object& jib, const DeliveryRig& rig, std::vector<Lift> lifts,
+             std::vector<ObjectRef> bays, ObjectRef driving)
+      : crane_(crane.vehicle),
+        keys_(crane.keys),
+        jib_(jib),
+        rig_(rig),
+        lifts_(std::move(lifts)),
+        bays_(std::move(bays)),
+        driving_(std::move(driving)) {}
+
+  void on_late_update() override {
+    const int want = wanted_stop();
+    if (holding_ >= 0) {
+      if (want >= 0 && want != holding_ && is_stowed(*jib_)) drive_on();
+    } else {
+      for (size_t stop = 0; stop < bays_.size(); ++stop) bays_[stop]->set_active(int(stop) == want);
+      if (want >= 0 && has_arrived(*bays_[size_t(want)])) hold(want);
+    }
+    if (holding_ < 0) keys_->set_local_scale(0);
+  }
+
+  /// The key pulses while there is something to meet at this stop, or the jib is still to be stowed.
+  bool should_swing() const {
+    if (holding_ < 0 || rig_.current() < 0) return false;
+    return wanted_stop() == holding_ || !is_stowed(*jib_);
+  }
+
+ private:
+  int wanted_stop() const {
+    const int item = rig_.current();
+    if (item < 0) return -1;
+    const Lift& lift = lifts_[size_t(item)];
+    return rig_.is_carrying() ? lift.to : lift.from;
+  }
+
+  bool has_arrived(const Object& bay) const {
+    const float arrived = std::max(2.2f, vehicle_size(VehicleKind::crane).z * 0.4f);
+    return flat_distance(crane_->position(), bay.position()) <= arrived;
+  }
+
+  void hold(int stop) {
+    Object& bay = *bays_[size_t(stop)];
+    auto& body = crane_->get<Rigidbody>();
+    body.set_velocity(Vec3{0});
+    body.set_angular_velocity(Vec3{0});
+    crane_->set_position(bay.position() + y_axis * (crane_->position().y - bay.position().y));
+    crane_->set_local_euler({0, bay.heading(), 0});
+    game::freeze_vehicle(*crane_);
+    bay.set_active(false);
+    driving_->set_local_scale(0);
+    rig_.guides.set_active(true);
+    holding_ = stop;
+  }
+
+  void drive_on() {
+    game::free_vehicle(*crane_);
+    driving_->set_local_scale(1);
+    rig_.guides.set_active(false);
+    holding_ = -1;
+  }
+
+  ObjectRef crane_, keys_, jib_;
+  DeliveryRig rig_;
+  std::vector<Lift> lifts_;
+  std::vector<ObjectRef> bays_;
+  ObjectRef driving_;
+  int holding_ = -1;
+};
+
+/// Steel beams with their slings gathered to a ring at `ring` height, as they wait and as they hang.
+MeshPtr beams_look(float ring) {
+  MeshKit kit;
+  constexpr Paint steel = glossy(rgb(0xd2572e));
+  for (int beam = 0; beam < 3; ++beam) {
+    const float x = (float(beam) - 1) * 0.32f, y = beam == 1 ? 0.28f : 0;
+    kit.box({x, y + 0.02f, 0}, {0.26f, 0.04f, 3.6f}, steel);
+    kit.box({x, y + 0.24f, 0}, {0.26f, 0.04f, 3.6f}, steel);
+    kit.box({x, y + 0.13f, 0}, {0.04f, 0.2f, 3.6f}, steel);
+  }
+  if (ring > 0) {
+    for (const float z : {-1.2f, 1.2f}) kit.rod({0, 0.55f, z}, {0, ring, 0}, 0.025f, palette::charcoal, 4);
+    kit.lathe({0, ring - 0.05f, 0}, {{0.08f, 0}, {0.08f, 0.1f}, {0, 0.1f}}, fittings::chrome, 8);
+  }
+  return kit.finish();
+}
+
+/// A site cabin with its slings gathered to a ring at `ring` height.
+MeshPtr cabin_look(float ring) {
+  MeshKit kit;
+  constexpr Vec3 size{2.3f, 2.3f, 4.2f};
+  kit.box({0, size.y / 2 + 0.1f, 0}, size, glossy(rgb(0xf3e7cd)), 0.05f);
+  kit.box({0, size.y + 0.15f, 0}, {size.x + 0.1f, 0.12f, size.z + 0.1f}, glossy(palette::blue), 0.03f);
+  kit.box({0, 0.1f, 0}, {size.x - 0.2f, 0.2f, size.z - 0.3f}, palette::charcoal);
+  kit.mirrored([&] {
+    kit.box({size.x / 2 + 0.01f, 1.45f, -0.9f}, {0.04f, 0.7f, 1.2f}, palette::glass);
+    kit.box({size.x / 2 + 0.01f, 1.45f, 1.2f}, {0.04f, 0.7f, 0.9f}, palette::glass);
+  });
+  kit.box({0, 1.1f, size.z / 2 + 0.01f}, {0.9f, 1.9f, 0.04f}, glossy(palette::blue));
+  if (ring > 0) {
+    kit.mirrored([&] {
+      for (const float z : {-1.8f, 1.8f}) kit.rod({1.0f, size.y + 0.2f, z}, {0, ring, 0}, 0.025f, palette::charcoal, 4);
+    });
+    kit.lathe({0, ring - 0.05f, 0}, {{0.08f, 0}, {0.08f, 0.1f}, {0, 0.1f}}, fittings::chrome, 8);
+  }
+  return kit.finish();
+}
+
+/// The steel frame of the new house, whose top the beams are set on.
+void add_frame(Object& parent, const Pose& pose, float height) {
+  MeshKit kit;
+  constexpr Paint steel = glossy(rgb(0x8d97a6));
+  kit.mirrored([&] {
+    for (const float z : {-1.7f, 1.7f}) kit.box({1.3f, height / 2, z}, {0.22f, height, 0.22f}, steel);
+    kit.box({1.3f, height - 0.12f, 0}, {0.24f, 0.24f, 3.6f}, steel);
+    kit.box({1.3f, height * 0.5f, 0}, {0.14f, 0.14f, 3.4f}, steel);
+  });
+  for (const float z : {-1.7f, 1.7f}) kit.box({0, height - 0.12f, z}, {2.8f, 0.24f, 0.24f}, steel);
+  kit.box({0, 0.08f, 0}, {3.6f, 0.16f, 4.4f}, palette::pavement);
+  Object& frame = add_child_at(parent, "Frame", pose);
+  frame.add<MeshRenderer>(kit.finish());
+}
+
+/// A pad of sleepers at the depot, where the cabin is set down.
+void add_cabin_pad(Object& parent, const Pose& pose) {
+  MeshKit kit;
+  for (int sleeper = -2; sleeper <= 2; ++sleeper)
+    kit.box({0, 0.06f, float(sleeper) * 1.0f}, {2.6f, 0.12f, 0.3f}, palette::wood);
+  Object& pad = add_child_at(parent, "CabinPad", pose);
+  pad.add<MeshRenderer>(kit.finish());
+}
+
+constexpr float frame_height = 3.0f;
+constexpr float beams_ring = 1.3f, cabin_ring = 3.6f;
+
+void build_crane_job(Stage& stage, int) {
+  const Pose start = lane({-100, -70}, south);
+  const std::vector<CraneStop> stops{{crane_yard_gate, "Drive the crane to the Crane Yard"},
+                                     {farm::building_site, "Drive the crane to the Building Site"},
+                                     {machine_depot, "Drive the crane to the Machine Depot"}};
+  const std::vector<Lift> lifts{{0, 1, 105, 95}, {1, 2, 215, 125}};
+  const Machine crane = add_crane(stage, start);
+  Object& jib = crane.vehicle.child("Body/Jib anchor/Jib");
+  Object& hook = jib.child("Upright/Hook");
+  add_trigger<SphereCollider>(hook, 0.45f);
+
+  // Where the hook is with the crane at a stop and its jib swung round so far.
+  const auto hook_swung = [&](int stop, float swing) {
+    Vec3 point{0};
+    WorkSpot{stops[size_t(stop)].place}.lay_out_round(crane.vehicle, [&] {
+      const Vec3 euler = jib.unwrapped_euler();
+      jib.set_local_euler({swing, 0, 0});
+      point = hook.position();
+      jib.set_local_euler(euler);
+    });
+    return point;
+  };
+  // The jib swings one way only, whichever way that is in the model.
+  const Pose first = stops[0].place;
+  const bool swings_right = turn_between(first.heading, heading_of(hook_swung(0, 30) - first.position)) > 0;
+  const auto hook_at = [&](int stop, float bearing) { return hook_swung(stop, swings_right ? bearing : -bearing); };
+  const float hook_height = hook_at(0, 0).y;
+  const auto ground = [](Vec3 point) { return point * Vec3{1, 0, 1}; };
+  const Vec3 beams_at = hook_at(0, lifts[0].bearing_from), frame_at = hook_at(1, lifts[0].bearing_to);
+  const Vec3 cabin_at = hook_at(1, lifts[1].bearing_from), pad_at = hook_at(2, lifts[1].bearing_to);
+  const Volume at_hook{.size = {2.4f, 2.4f, 2.4f}, .centre = {0, hook_height, 0}};
+  const std::vector<Delivery> items{
+      {.pick_up = {ground(beams_at), east},
+       .drop = {ground(frame_at) + y_axis * frame_height, south},
+       .look = beams_look(beams_ring),
+       .delivered_look = beams_look(0),
+       .pick_up_volume = at_hook,
+       .drop_volume = {.size = at_hook.size, .centre = {0, hook_height - frame_height, 0}},
+       .pick_up_sign = {icons::grab, palette::orange, "Swing the hook over the steel beams"},
+       .drop_sign = {icons::tip, palette::green, "Swing the beams over the frame"}},
+      {.pick_up = {ground(cabin_at), east},
+       .drop = {ground(pad_at), south},
+       .look = cabin_look(cabin_ring),
+       .delivered_look = cabin_look(0),
+       .pick_up_volume = at_hook,
+       .drop_volume = at_hook,
+       .pick_up_sign = {icons::grab, palette::orange, "Swing the hook over the site cabin"},
+       .drop_sign = {icons::tip, palette::green, "Swing the cabin over its pad"}},
+  };
+  add_frame(stage.level, {ground(frame_at), south}, frame_height);
+  add_cabin_pad(stage.level, {ground(pad_at), south});
+  const DeliveryRig rig = add_deliveries(stage, hook, {.carrier = hook, .carried_at = {0, -beams_ring, 0}}, items);
+  // The cabin hangs lower on its longer slings.
+  rig.carried[1]->set_local_position({0, -cabin_ring, 0});
+  rig.items.controls.put(game::pickitem::driving_control, stage.hud.controls.driving);
+  rig.guides.set_active(false);
+  add_delivery_tally(stage, rig, icons::works, palette::blue);
+
+  std::vector<ObjectRef> bays;
+  for (const CraneStop& stop : stops) {
+    bays.emplace_back(add_bay(stage.level, stop.place, vehicle_size(VehicleKind::crane), "CraneStop",
+                              {icons::works, palette::blue, stop.hint}));
+  }
+  auto& route =
+      stage.level.add_child("CraneStops").add<CraneStops>(crane, jib, rig, lifts, bays, stage.hud.controls.driving);
+  crane.coach.next = [&route, key = crane.coach.keys.front()] { return route.should_swing() ? key : ObjectRef(); };
+  add_route_supplies(stage, crane.vehicle,
+                     stage.route_through({start, stops[0].place, stops[1].place, stops[2].place}));
+  stage.set_weather(Weather::clear_day);
+  add_opening(stage, "Heavy Lift",
+              "Drive the crane to the crane yard and lift the steel beams onto the new house's frame, then take the "
+              "site cabin to the depot.");
+}
+
 }  // namespace
 
 std::vector<SiteLevel> loader_and_crane_levels() {
-  return {{{6, "Clear the Heaps", farm::building_site}, build_loader_job}};
+  return {{{6, "Clear the Heaps", farm::building_site}, build_loader_job},
+          {{7, "Heavy Lift", crane_yard}, build_crane_job}};
 }
 
 }  // namespace content::site
