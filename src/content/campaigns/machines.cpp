@@ -25,18 +25,20 @@ Framing works_framing(VehicleKind kind) {
   };
   constexpr View views[] = {{VehicleKind::digger, 13.5f, 8.5f, -2}, {VehicleKind::excavator, 12, 8},
                             {VehicleKind::forklift, 7, 4.5f},       {VehicleKind::crane, 15, 9.5f},
-                            {VehicleKind::loader, 11, 9},           {VehicleKind::dump_truck, 12, 6.5f, -2}};
+                            {VehicleKind::loader, 10.5f, 10},       {VehicleKind::dump_truck, 12, 6.5f, -2}};
   const View& view =
       *std::find_if(std::begin(views), std::end(views), [kind](const View& v) { return v.kind == kind; });
   return {.distance = view.distance, .height = view.height, .top = vehicle_size(kind).y, .look_ahead = view.look_ahead};
 }
 
-Machine add_machine(Stage& stage, VehicleKind kind, const Pose& pose, const std::vector<ui::JointKey>& keys) {
+/// `left_columns` of its keys' pairs go at the left thumb, and the next at the right.
+Machine add_machine(Stage& stage, VehicleKind kind, const Pose& pose, const std::vector<ui::JointKey>& keys,
+                    int left_columns = 3) {
   Object& vehicle = stage.add_vehicle(stage.level, {.kind = kind, .paint = palette::yellow}, pose);
   vehicle.get<CameraSubject>().framing = works_framing(kind);
   const bool one_press = kind == VehicleKind::dump_truck;
   Object& handle = one_press ? ui::add_work_key(stage.hud.playing, keys.front())
-                             : ui::add_machine_keys(stage.hud.playing, vehicle.name() + "Keys", keys, {});
+                             : ui::add_machine_keys(stage.hud.playing, vehicle.name() + "Keys", keys, {}, left_columns);
   // The keys are there while the player drives this machine and the clock runs.
   handle.add<ui::EachFrame>([&handle, machine = ObjectRef(vehicle), &player = stage.player] {
     handle.set_local_scale(machine->active() && player.body() == machine && game::state().b_IsTimeEnable ? 1 : 0);
@@ -168,7 +170,8 @@ Machine add_loader(Stage& stage, const Pose& pose) {
       key(joints, "Tip", icons::tip, "TIP", bucket, "Hold to tip the bucket", &liftercontro::down1,
           &liftercontro::stop2),
   };
-  Machine loader = add_machine(stage, VehicleKind::loader, pose, keys);
+  // The bucket's keys at the right thumb, so that the arms and the bucket can be worked together.
+  Machine loader = add_machine(stage, VehicleKind::loader, pose, keys, 2);
   const LoaderParts parts = add_loader_arms(loader.vehicle);
   joints.controls = {parts.arms, parts.turning, parts.bucket};
   return loader;

@@ -9,7 +9,6 @@ constexpr Vec2 key_size{1.6f, 1.5f};
 constexpr float key_gap = 0.2f;
 /// Above the steering arrows, which are 2.15 high.
 constexpr float lowest_key = margin + 2.15f + 0.3f;
-constexpr int left_columns = 3;
 
 Look key_face(Color color) {
   Look look = glass_look(0.5f);
@@ -43,7 +42,7 @@ void NextKey::on_late_update() {
 }
 
 Object& add_machine_keys(Object& playing, std::string name, const std::vector<JointKey>& keys,
-                         std::function<ObjectRef()> next) {
+                         std::function<ObjectRef()> next, int left_columns) {
   const Gate pad(playing, std::move(name));
   Object &left = add_anchor(pad.contents, {-1, -1}), &right = add_anchor(pad.contents, {1, -1});
   auto& coach = pad.handle.add<NextKey>(std::move(next));
@@ -51,7 +50,7 @@ Object& add_machine_keys(Object& playing, std::string name, const std::vector<Jo
     const int column = int(index / 2);
     // The first of a pair on top; a key without a pair low, within easy reach.
     const float row = index % 2 == 0 && index + 1 < keys.size() ? 1.f : 0.f;
-    // Three columns at the left thumb; a fourth goes above the pedals at the right.
+    // Up to three columns at the left thumb; the next goes above the pedals at the right.
     const bool is_left = column < left_columns;
     const float x =
         is_left ? margin + key_size.x / 2 + float(column) * (key_size.x + key_gap) : -margin - key_size.x / 2 - 0.1f;

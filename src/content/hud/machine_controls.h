@@ -31,11 +31,10 @@ class NextKey final : public Behaviour {
   std::function<ObjectRef()> next;  ///< None pulses while it is empty.
 };
 
-/// A machine's keys, in columns of two above the steering arrows, and a fourth column above the pedals: the first of
-/// each pair on top. Returns the handle,
-/// at scale 0; its NextKey says which to pulse.
+/// A machine's keys, in columns of two above the steering arrows, and the column after the `left_columns` above the
+/// pedals: the first of each pair on top. Returns the handle, at scale 0; its NextKey says which to pulse.
 Object& add_machine_keys(Object& playing, std::string name, const std::vector<JointKey>& keys,
-                         std::function<ObjectRef()> next);
+                         std::function<ObjectRef()> next, int left_columns = 3);
 
 /// The one big key of a machine that does its work at a single press, at the right thumb above the pedals.
 Object& add_work_key(Object& playing, const JointKey& key);

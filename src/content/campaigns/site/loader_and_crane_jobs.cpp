@@ -122,8 +122,8 @@ class LoaderRule {
 
 MeshPtr heap_look(Color top, Color side, int seed) {
   MeshKit kit;
-  kit.ball({0, 0.12f, 0}, {0.75f, 0.42f, 0.5f}, side, 7, MeshKit::Surface::faceted);
-  kit.ball({0.15f * float(seed % 3 - 1), 0.3f, 0.05f}, {0.45f, 0.3f, 0.32f}, top, 6, MeshKit::Surface::faceted);
+  kit.ball({0, 0.12f, 0}, {0.6f, 0.42f, 0.45f}, side, 7, MeshKit::Surface::faceted);
+  kit.ball({0.12f * float(seed % 3 - 1), 0.3f, 0.05f}, {0.36f, 0.3f, 0.3f}, top, 6, MeshKit::Surface::faceted);
   return kit.finish();
 }
 
@@ -170,7 +170,7 @@ void add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Col
   Object& row = ui::add_anchor(stage.hud.playing, {0, 1});
   const int count = int(rig.delivered.size());
   for (int item = 0; item < count; ++item) {
-    const Vec2 place{(float(item) - float(count - 1) / 2) * (size + gap), -ui::margin - 3.1f};
+    const Vec2 place{(float(item) - float(count - 1) / 2) * (size + gap), -ui::margin - 3.45f};
     Object& empty = ui::add_sprite(row, "LoadPlace", place, Vec2{size},
                                    {.fill = ui::ink.with_alpha(0.45f),
                                     .corner = 1,
@@ -193,13 +193,14 @@ struct Heap {
   Color top, side;
 };
 
-/// Six heaps round the loader's front and left, in the order of the rows: sand, four of soil, gravel.
-constexpr std::array<Heap, 6> heaps{{{-30, palette::sand, rgb(0xd7bf86)},
-                                     {-60, rgb(0x8a6546), palette::soil},
+/// Six heaps round the loader's front and left, a bucket's width apart, in the order of the rows: sand, four of soil,
+/// gravel.
+constexpr std::array<Heap, 6> heaps{{{-25, palette::sand, rgb(0xd7bf86)},
+                                     {-50, rgb(0x8a6546), palette::soil},
                                      {0, rgb(0x8a6546), palette::soil},
-                                     {-90, rgb(0x8a6546), palette::soil},
-                                     {30, rgb(0x8a6546), palette::soil},
-                                     {-120, rgb(0xa9a9b0), palette::rock}}};
+                                     {-75, rgb(0x8a6546), palette::soil},
+                                     {25, rgb(0x8a6546), palette::soil},
+                                     {-100, rgb(0xa9a9b0), palette::rock}}};
 constexpr float skip_turn = 90;
 constexpr float skip_rim = 1.55f;
 
@@ -271,8 +272,9 @@ struct Lift {
   float bearing_from, bearing_to;
 };
 
-/// The crane stops at the roadside by the crane yard and lifts over its fence.
+/// The crane stops at the roadside by the crane yard and by the depot, and lifts over their fences.
 constexpr Place crane_yard_gate = gate("Crane Yard", {-11, -120}, east);
+constexpr Place depot_gate = gate("Machine Depot", {150, -120}, east);
 
 /// The jib swings in one direction only; before the crane drives on, it is swung back to lie along the crane.
 constexpr float stowed_before = 12, stowed_after = 30;  ///< Degrees short of straight ahead, and beyond it.
@@ -421,11 +423,11 @@ constexpr float frame_height = 3.0f;
 constexpr float beams_ring = 1.3f, cabin_ring = 3.6f;
 
 void build_crane_job(Stage& stage, int) {
-  const Pose start = lane({-100, -70}, south);
+  const Pose start = lane({-100, 20}, south);
   const std::vector<CraneStop> stops{{crane_yard_gate, "Drive the crane to the Crane Yard"},
                                      {farm::building_site, "Drive the crane to the Building Site"},
-                                     {machine_depot, "Drive the crane to the Machine Depot"}};
-  const std::vector<Lift> lifts{{0, 1, 105, 95}, {1, 2, 215, 125}};
+                                     {depot_gate, "Drive the crane to the Machine Depot"}};
+  const std::vector<Lift> lifts{{0, 1, 105, 95}, {1, 2, 215, 95}};
   const Machine crane = add_crane(stage, start);
   Object& jib = crane.vehicle.child("Body/Jib anchor/Jib");
   Object& hook = jib.child("Upright/Hook");
