@@ -16,14 +16,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/level_steps.h"
-#include "game/scenery/route_guide.h"
 #include "game/vehicles/work_machines.h"
 
 namespace content::site {
 namespace {
 
 using namespace farm;
-using game::cranecontroller;
 using game::liftercontro;
 
 constexpr float on_target = 3;  ///< Degrees either way that a joint may stand off its mark.
@@ -32,11 +30,11 @@ constexpr float on_target = 3;  ///< Degrees either way that a joint may stand o
 /// tipped where it goes with them raised.
 struct LoaderReach {
   Vec3 pivot;
-  Vec3 low_at(float turn) const { return at(turn, low); }
-  Vec3 high_at(float turn) const { return at(turn, high); }
-
   Vec3 low, high;  ///< From the pivot, with the works turned straight ahead.
   float heading;   ///< Of the machine.
+
+  Vec3 low_at(float turn) const { return at(turn, low); }
+  Vec3 high_at(float turn) const { return at(turn, high); }
 
  private:
   Vec3 at(float turn, Vec3 offset) const {
@@ -88,36 +86,35 @@ class BucketMouth final : public Behaviour {
 /// The key that a player presses next: arms up, round to the heap, arms down, scoop; arms up, round to the skip, tip.
 class LoaderRule {
  public:
-  LoaderRule(const Machine& loader, const DeliveryRig& rig, Object& bucket, Vec3 pivot)
+  LoaderRule(const Machine& loader, const DeliveryRig& rig, Object& bucket, Vec3 pivot, Vec3 skip)
       : keys_(loader.coach.keys),
         rig_(rig),
         arms_(loader.vehicle.child("Body/Works anchor/Works/Upright/Arms anchor/Arms")),
         bucket_(bucket),
-        pivot_(pivot) {}
+        pivot_(pivot),
+        skip_(skip) {}
 
   ObjectRef operator()() const {
     enum Key { arms_up, arms_down, turn_left, turn_right, scoop, tip };
     const int item = rig_.current();
     if (item < 0) return {};
     const bool is_carrying = rig_.is_carrying();
-    const Object& target = is_carrying ? *aims_[size_t(item)] : *rig_.pick_ups[size_t(item)];
+    const Vec3 target = is_carrying ? skip_ : rig_.pick_ups[size_t(item)]->position();
     const float lift = arms_->unwrapped_euler().y;
     const bool is_raised = lift >= liftercontro::arms_out.target - 1;
-    const float turn = turn_between(heading_of(bucket_->position() - pivot_), heading_of(target.position() - pivot_));
+    const float turn = turn_between(heading_of(bucket_->position() - pivot_), heading_of(target - pivot_));
     if (std::abs(turn) > on_target) return keys_[is_raised ? (turn > 0 ? turn_right : turn_left) : arms_up];
     if (is_carrying) return keys_[is_raised ? tip : arms_up];
     if (lift > liftercontro::arms_in.target + 1) return keys_[arms_down];
     return keys_[scoop];
   }
 
-  /// Where the bucket is tipped for each item, above its drop.
-  std::vector<ObjectRef> aims_;
-
  private:
   std::vector<ObjectRef> keys_;
   DeliveryRig rig_;
   ObjectRef arms_, bucket_;
   Vec3 pivot_;
+  Vec3 skip_;  ///< Where the bucket is tipped, above the skip.
 };
 
 MeshPtr heap_look(Color top, Color side, int seed) {
@@ -204,7 +201,7 @@ constexpr std::array<Heap, 6> heaps{{{-25, palette::sand, rgb(0xd7bf86)},
 constexpr float skip_turn = 90;
 constexpr float skip_rim = 1.55f;
 
-void build_loader_job(Stage& stage, int) {
+void build_loader_job(Stage& stage) {
   const Place spot = farm::building_site;
   const Pose start = lane({200, -80}, south);
   const Machine loader = add_loader(stage, start);
@@ -214,13 +211,12 @@ void build_loader_job(Stage& stage, int) {
 
   const WorkSpot bay{spot};
   std::vector<Delivery> items;
-  Vec3 pivot{0};
-  std::vector<Vec3> aims;
+  Vec3 pivot{0}, aim{0};
   bay.lay_out_round(loader.vehicle, [&] {
     Object& works = loader.vehicle.child("Body/Works anchor/Works");
     const LoaderReach reach = reach_of(loader.vehicle, works, works.child("Upright/Arms anchor/Arms"), bucket, sensor);
     pivot = reach.pivot;
-    const Vec3 aim = reach.high_at(skip_turn);
+    aim = reach.high_at(skip_turn);
     const Pose skip{aim * Vec3{1, 0, 1}, spot.heading + skip_turn};
     add_skip(stage.level, skip.moved({0, 0, 0.15f}), skip_rim);
     for (size_t row = 0; row < heaps.size(); ++row) {
@@ -236,7 +232,6 @@ void build_loader_job(Stage& stage, int) {
                        .drop_volume = {.size = {1.4f, 1.0f, 1.4f}, .centre = {0, aim.y, 0}},
                        .pick_up_sign = to_heap,
                        .drop_sign = to_skip});
-      aims.push_back(aim);
     }
   });
   const DeliveryRig rig = add_deliveries(stage, sensor, {.carrier = bucket, .carried_at = {0, 0.05f, 0.05f}}, items);
@@ -246,16 +241,11 @@ void build_loader_job(Stage& stage, int) {
   sensor.add<BucketMouth>(bucket);
   add_delivery_tally(stage, rig, icons::dig, palette::orange);
 
-  LoaderRule rule(loader, rig, bucket, pivot);
-  for (const Vec3 aim : aims) rule.aims_.emplace_back(stage.level.add_child("TipAim", aim));
-  loader.coach.next = [rule = std::move(rule), bay, machine = ObjectRef(loader.vehicle)] {
+  loader.coach.next = [rule = LoaderRule(loader, rig, bucket, pivot, aim), bay, machine = ObjectRef(loader.vehicle)] {
     return bay.holds(*machine) ? rule() : ObjectRef();
   };
   add_work_bay(stage, loader, VehicleKind::loader, spot, {rig.guides});
   add_route_supplies(stage, loader.vehicle, stage.route_through({start, spot}));
-  stage.set_weather(Weather::clear_day);
-  add_opening(stage, "Clear the Heaps",
-              "Drive the loader to the building site, then scoop up the six heaps and tip them into the skip.");
 }
 
 /// Where the crane stands for each step. Its hook swings round a circle there, and meets what it lifts or sets down
@@ -422,7 +412,7 @@ void add_cabin_pad(Object& parent, const Pose& pose) {
 constexpr float frame_height = 3.0f;
 constexpr float beams_ring = 1.3f, cabin_ring = 3.6f;
 
-void build_crane_job(Stage& stage, int) {
+void build_crane_job(Stage& stage) {
   const Pose start = lane({-100, 20}, south);
   const std::vector<CraneStop> stops{{crane_yard_gate, "Drive the crane to the Crane Yard"},
                                      {farm::building_site, "Drive the crane to the Building Site"},
@@ -485,22 +475,48 @@ void build_crane_job(Stage& stage, int) {
     bays.emplace_back(add_bay(stage.level, stop.place, vehicle_size(VehicleKind::crane), "CraneStop",
                               {icons::works, palette::blue, stop.hint}));
   }
-  auto& route =
+  auto& leader =
       stage.level.add_child("CraneStops").add<CraneStops>(crane, jib, rig, lifts, bays, stage.hud.controls.driving);
-  crane.coach.next = [&route, key = crane.coach.keys.front()] { return route.should_swing() ? key : ObjectRef(); };
+  crane.coach.next = [&leader, key = crane.coach.keys.front()] { return leader.should_swing() ? key : ObjectRef(); };
   add_route_supplies(stage, crane.vehicle,
                      stage.route_through({start, stops[0].place, stops[1].place, stops[2].place}));
+}
+
+/// A level of carrying loads with a machine's tool.
+struct DeliveryJob {
+  int level;
+  std::string_view title, text;
+  Place place;  ///< Where its card says it is.
+  void (*build)(Stage& stage);
+};
+
+const DeliveryJob jobs[] = {
+    {.level = 6,
+     .title = "Clear the Heaps",
+     .text = "Drive the loader to the building site, then scoop up the six heaps and tip them into the skip.",
+     .place = farm::building_site,
+     .build = build_loader_job},
+    {.level = 7,
+     .title = "Heavy Lift",
+     .text = "Drive the crane to the crane yard and lift the steel beams onto the new house's frame, then take the "
+             "site cabin to the depot.",
+     .place = crane_yard_gate,
+     .build = build_crane_job},
+};
+
+void build_level(Stage& stage, int level) {
+  const DeliveryJob& job = *game::row_for_level(jobs, level);
+  job.build(stage);
   stage.set_weather(Weather::clear_day);
-  add_opening(stage, "Heavy Lift",
-              "Drive the crane to the crane yard and lift the steel beams onto the new house's frame, then take the "
-              "site cabin to the depot.");
+  add_opening(stage, job.title, job.text);
 }
 
 }  // namespace
 
 std::vector<SiteLevel> loader_and_crane_levels() {
-  return {{{6, "Clear the Heaps", farm::building_site}, build_loader_job},
-          {{7, "Heavy Lift", crane_yard}, build_crane_job}};
+  std::vector<SiteLevel> levels;
+  for (const DeliveryJob& job : jobs) levels.push_back({{job.level, job.title, job.place}, build_level});
+  return levels;
 }
 
 }  // namespace content::site
