@@ -161,13 +161,14 @@ Object& add_skip(Object& parent, const Pose& pose, float rim) {
   return skip;
 }
 
-/// A row of places for the loads under the clock, each filled as its load is delivered.
+/// A row of places for the loads above the speed, clear of the guide and the keys, each filled as its load is
+/// delivered.
 void add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Color color) {
   constexpr float size = 0.72f, gap = 0.14f;
-  Object& row = ui::add_anchor(stage.hud.playing, {0, 1});
+  Object& row = ui::add_anchor(stage.hud.playing, {0, -1});
   const int count = int(rig.delivered.size());
   for (int item = 0; item < count; ++item) {
-    const Vec2 place{(float(item) - float(count - 1) / 2) * (size + gap), -ui::margin - 3.45f};
+    const Vec2 place{(float(item) - float(count - 1) / 2) * (size + gap), ui::margin + 1.6f};
     Object& empty = ui::add_sprite(row, "LoadPlace", place, Vec2{size},
                                    {.fill = ui::ink.with_alpha(0.45f),
                                     .corner = 1,
@@ -291,6 +292,8 @@ class CraneStops final : public Behaviour {
   void on_late_update() override {
     const int want = wanted_stop();
     if (holding_ >= 0) {
+      // The goal of what is left to meet here; none while the jib is stowed.
+      rig_.guides.set_active(want == holding_);
       if (want >= 0 && want != holding_ && is_stowed(*jib_)) drive_on();
     } else {
       for (size_t stop = 0; stop < bays_.size(); ++stop) bays_[stop]->set_active(int(stop) == want);
@@ -328,7 +331,6 @@ class CraneStops final : public Behaviour {
     game::freeze_vehicle(*crane_);
     bay.set_active(false);
     driving_->set_local_scale(0);
-    rig_.guides.set_active(true);
     holding_ = stop;
   }
 
