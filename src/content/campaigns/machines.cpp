@@ -34,9 +34,10 @@ Framing works_framing(VehicleKind kind) {
 Machine add_machine(Stage& stage, VehicleKind kind, const Pose& pose, const std::vector<ui::JointKey>& keys) {
   Object& vehicle = stage.add_vehicle(stage.level, {.kind = kind, .paint = palette::yellow}, pose);
   vehicle.get<CameraSubject>().framing = works_framing(kind);
-  const bool one_press = kind == VehicleKind::dump_truck;
-  Object& handle = one_press ? ui::add_work_key(stage.hud.playing, keys.front())
-                             : ui::add_machine_keys(stage.hud.playing, vehicle.name() + "Keys", keys, {});
+  const bool one_press = kind == VehicleKind::dump_truck, drives_at_work = kind == VehicleKind::forklift;
+  Object& handle = one_press
+                       ? ui::add_work_key(stage.hud.playing, keys.front())
+                       : ui::add_machine_keys(stage.hud.playing, vehicle.name() + "Keys", keys, {}, drives_at_work);
   // The keys are there while the player drives this machine and the clock runs.
   handle.add<ui::EachFrame>([&handle, machine = ObjectRef(vehicle), &player = stage.player] {
     handle.set_local_scale(machine->active() && player.body() == machine && game::state().b_IsTimeEnable ? 1 : 0);

@@ -43,12 +43,12 @@ void NextKey::on_late_update() {
 }
 
 Object& add_machine_keys(Object& playing, std::string name, const std::vector<JointKey>& keys,
-                         std::function<ObjectRef()> next) {
+                         std::function<ObjectRef()> next, bool above_pedals) {
   const Gate pad(playing, std::move(name));
   Object &left = add_anchor(pad.contents, {-1, -1}), &right = add_anchor(pad.contents, {1, -1});
   auto& coach = pad.handle.add<NextKey>(std::move(next));
   for (size_t index = 0; index < keys.size(); ++index) {
-    const int column = int(index / 2);
+    const int column = int(index / 2) + (above_pedals ? left_columns : 0);
     // The first of a pair on top; a key without a pair low, within easy reach.
     const float row = index % 2 == 0 && index + 1 < keys.size() ? 1.f : 0.f;
     // Three columns at the left thumb; a fourth goes above the pedals at the right.

@@ -32,10 +32,10 @@ class NextKey final : public Behaviour {
 };
 
 /// A machine's keys, in columns of two above the steering arrows, and a fourth column above the pedals: the first of
-/// each pair on top. Returns the handle,
-/// at scale 0; its NextKey says which to pulse.
+/// each pair on top. A machine that is driven while it works has its one pair above the pedals, clear of any steering.
+/// Returns the handle, at scale 0; its NextKey says which to pulse.
 Object& add_machine_keys(Object& playing, std::string name, const std::vector<JointKey>& keys,
-                         std::function<ObjectRef()> next);
+                         std::function<ObjectRef()> next, bool above_pedals = false);
 
 /// The one big key of a machine that does its work at a single press, at the right thumb above the pedals.
 Object& add_work_key(Object& playing, const JointKey& key);
