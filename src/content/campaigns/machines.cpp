@@ -134,7 +134,8 @@ Machine add_forklift(Stage& stage, const Pose& pose) {
       key(joints, "ForksDown", icons::arrow_down, "FORKS", palette::orange, "Hold to lower the forks",
           &liftercontroller::down, &liftercontroller::up2),
   };
-  Machine forklift = add_machine(stage, VehicleKind::forklift, pose, keys);
+  // It drives while its forks work: its keys go above the pedals, clear of any steering.
+  Machine forklift = add_machine(stage, VehicleKind::forklift, pose, keys, 0);
   joints.up1 = add_forks(forklift.vehicle);
   return forklift;
 }

@@ -32,7 +32,8 @@ class NextKey final : public Behaviour {
 };
 
 /// A machine's keys, in columns of two above the steering arrows, and the column after the `left_columns` above the
-/// pedals: the first of each pair on top. Returns the handle, at scale 0; its NextKey says which to pulse.
+/// pedals: the first of each pair on top. A machine that is driven while it works has none at the left, clear of any
+/// steering. Returns the handle, at scale 0; its NextKey says which to pulse.
 Object& add_machine_keys(Object& playing, std::string name, const std::vector<JointKey>& keys,
                          std::function<ObjectRef()> next, int left_columns = 3);
 

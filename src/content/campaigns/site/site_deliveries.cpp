@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/scenery/route_guide.h"
 
 namespace content::site {
 namespace {
@@ -94,8 +95,12 @@ DeliveryRig add_deliveries(Stage& stage, Object& sensor, const DeliveryTool& too
     rig.drops.emplace_back(drop);
     rig.carried.push_back(held);
     rig.delivered.emplace_back(set_down);
-    pick_up_goals.emplace_back(add_guide(guides, tool, item.pick_up, item.pick_up_sign));
-    drop_goals.emplace_back(add_guide(guides, tool, item.drop, item.drop_sign));
+    Object &to_pick_up = add_guide(guides, tool, item.pick_up, item.pick_up_sign),
+           &to_drop = add_guide(guides, tool, item.drop, item.drop_sign);
+    to_pick_up.get<game::Goal>().way = item.pick_up_way;
+    to_drop.get<game::Goal>().way = item.drop_way;
+    pick_up_goals.emplace_back(to_pick_up);
+    drop_goals.emplace_back(to_drop);
   }
   // A pick-up that another delivery brings out waits until then.
   for (const pickitem::Row& row : rows.first(count)) {

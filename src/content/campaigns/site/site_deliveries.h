@@ -25,6 +25,8 @@ struct Delivery {
   MeshPtr delivered_look = nullptr;  ///< Once it is set down; the same as `look` if none.
   Volume pick_up_volume{}, drop_volume{};
   Signpost pick_up_sign, drop_sign;
+  /// The ways to the pick-up and to the drop, where they are off the roads (see game::Goal::way).
+  std::vector<Vec3> pick_up_way{}, drop_way{};
 };
 
 /// How the machine meets the items.

@@ -25,6 +25,8 @@ void add_work_bay(Stage& stage, const Machine& machine, VehicleKind kind, const 
 
 /// Digging, tipping and crushing: levels 1, 2, 3, 5 and 10.
 std::vector<SiteLevel> machine_work_levels();
+/// The forklift's deliveries: levels 4 and 8.
+std::vector<SiteLevel> forklift_levels();
 /// Deliveries by the loader's bucket and the crane's hook: levels 6 and 7.
 std::vector<SiteLevel> loader_and_crane_levels();
 
