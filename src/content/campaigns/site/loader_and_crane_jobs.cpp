@@ -11,7 +11,9 @@
 #include "content/campaigns/story.h"
 #include "content/campaigns/supplies.h"
 #include "content/hud/icons.h"
+#include "content/sounds/sounds.h"
 #include "content/worlds/farm/farm_plan.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -186,6 +188,21 @@ void add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Col
   }
 }
 
+/// A thud as the tool takes a load, and a chime as one is delivered.
+void add_load_sounds(Stage& stage, const DeliveryRig& rig) {
+  Object& cues = stage.level.add_child("LoadSounds");
+  auto& taken = cues.add<AudioSource>(sounds::bump());
+  auto& delivered = cues.add<AudioSource>(sounds::time_bonus());
+  cues.add<ui::EachFrame>([&taken, &delivered, rig, carrying = false, count = 0]() mutable {
+    int now = 0;
+    for (const ObjectRef& look : rig.delivered) now += look->active_self() ? 1 : 0;
+    if (now > count) delivered.play();
+    if (rig.is_carrying() && !carrying) taken.play();
+    count = now;
+    carrying = rig.is_carrying();
+  });
+}
+
 struct Heap {
   float turn;  ///< Of the works, from straight ahead.
   Color top, side;
@@ -241,6 +258,7 @@ void build_loader_job(Stage& stage) {
   rig.guides.set_active(false);
   sensor.add<BucketMouth>(bucket);
   add_delivery_tally(stage, rig, icons::dig, palette::orange);
+  add_load_sounds(stage, rig);
 
   loader.coach.next = [rule = LoaderRule(loader, rig, bucket, pivot, aim), bay, machine = ObjectRef(loader.vehicle)] {
     return bay.holds(*machine) ? rule() : ObjectRef();
@@ -471,6 +489,7 @@ void build_crane_job(Stage& stage) {
   rig.items.controls.put(game::pickitem::driving_control, stage.hud.controls.driving);
   rig.guides.set_active(false);
   add_delivery_tally(stage, rig, icons::works, palette::blue);
+  add_load_sounds(stage, rig);
 
   std::vector<ObjectRef> bays;
   for (const CraneStop& stop : stops) {
