@@ -200,13 +200,13 @@ struct ForkliftJob {
   float rack_x = 0;  ///< Where the rack is stacked first, in line with the pallets, if there is one.
 };
 
-constexpr float turning = 3.5f;  ///< The radius of the guide's turns, a little wider than the forklift's.
+constexpr float turning = 3.25f;  ///< The radius of the guide's turns, a little wider than the forklift's.
 
 const ForkliftJob jobs[] = {
     {.level = 4,
      .title = "Bricks and Boards",
      .text = "Take the five pallets across the building site with the forklift, then park it in its bay.",
-     .columns = {100, 86, 72, 58, 44},
+     .columns = {97, 84, 71, 58, 45},
      .to_stand = {true, false, true, false, true},
      .pallets_z = -135,
      .drops_z = -144,
@@ -214,11 +214,11 @@ const ForkliftJob jobs[] = {
     {.level = 8,
      .title = "Rack and Stack",
      .text = "Line the forklift up at the rack and stack it in three lifts, then take three pallets to their places.",
-     .columns = {58, 72, 86},
+     .columns = {58, 71, 84},
      .to_stand = {true, false, true},
      .pallets_z = -135,
      .drops_z = -144,
-     .rack_x = 44},
+     .rack_x = 45},
 };
 
 /// The forks, fitted to carry: what the loads hang from, the trigger that meets them, and how far ahead they reach.
