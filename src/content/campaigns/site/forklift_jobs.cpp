@@ -5,8 +5,10 @@
 #include "content/art/palette.h"
 #include "content/campaigns/machines.h"
 #include "content/campaigns/markers.h"
+#include "content/campaigns/site/pallet_yard.h"
 #include "content/campaigns/site/site_deliveries.h"
 #include "content/campaigns/site/site_levels.h"
+#include "content/campaigns/site/yard_way.h"
 #include "content/campaigns/stage.h"
 #include "content/campaigns/story.h"
 #include "content/campaigns/supplies.h"
@@ -35,125 +37,7 @@ constexpr float forks_travel = 10 * (forks_high - forks_low);
 /// The forks are at one end of their travel within this much of it.
 constexpr float forks_settled = 0.002f;
 
-/// Scaffold stands are as high as the raised forks, so that a pallet slides on and off them.
-constexpr float stand_height = forks_travel;
-constexpr Vec3 pallet_size{1.1f, 0.9f, 1.1f};
-
-void pallet_base(MeshKit& kit) {
-  for (const float x : {-0.45f, 0.f, 0.45f}) kit.box({x, 0.05f, 0}, {0.12f, 0.1f, 1.1f}, palette::wood.shaded(0.8f));
-  for (int slat = 0; slat < 5; ++slat)
-    kit.box({0, 0.12f, -0.48f + 0.24f * float(slat)}, {1.1f, 0.035f, 0.14f}, palette::wood);
-}
-
-/// A pallet of bricks, strapped, standing on its origin and taken from -Z.
-MeshPtr brick_pallet() {
-  static const MeshPtr mesh = [] {
-    MeshKit kit;
-    pallet_base(kit);
-    for (int layer = 0; layer < 5; ++layer) {
-      const Color shade = palette::brick.shaded(layer % 2 == 0 ? 1.f : 0.93f);
-      kit.box({0, 0.2f + 0.13f * float(layer), 0}, {1.02f, 0.12f, 1.02f}, shade, 0.01f);
-    }
-    for (const float x : {-0.3f, 0.3f}) kit.box({x, 0.47f, 0}, {0.05f, 0.68f, 1.05f}, palette::blue);
-    return kit.finish();
-  }();
-  return mesh;
-}
-
-/// A pallet of sawn timber, strapped.
-MeshPtr timber_pallet() {
-  static const MeshPtr mesh = [] {
-    MeshKit kit;
-    pallet_base(kit);
-    for (int layer = 0; layer < 4; ++layer) {
-      for (int board = 0; board < 5; ++board) {
-        const Color shade = blend(palette::wood, palette::sand, 0.35f + 0.08f * float((board + layer) % 3));
-        kit.box({-0.42f + 0.21f * float(board), 0.2f + 0.14f * float(layer), 0}, {0.19f, 0.12f, 1.08f}, shade, 0.01f);
-      }
-    }
-    for (const float z : {-0.3f, 0.3f}) kit.box({0, 0.4f, z}, {1.1f, 0.58f, 0.05f}, palette::red);
-    return kit.finish();
-  }();
-  return mesh;
-}
-
-/// A scaffold stand, its deck as high as the raised forks, open at the front (-Z) for the forks.
-Object& add_stand(Object& parent, const Pose& pose) {
-  static const MeshPtr mesh = [] {
-    MeshKit kit;
-    constexpr float half = 0.75f, top = stand_height;
-    for (const float x : {-half, half}) {
-      for (const float z : {-half, half}) kit.rod({x, 0, z}, {x, top + 1.0f, z}, 0.05f, palette::steel, 6);
-    }
-    for (const float x : {-half, half})
-      kit.rod({x, top + 0.95f, -half}, {x, top + 0.95f, half}, 0.04f, palette::yellow);
-    kit.rod({-half, top + 0.95f, half}, {half, top + 0.95f, half}, 0.04f, palette::yellow);
-    kit.box({0, top - 0.04f, 0}, {1.6f, 0.08f, 1.6f}, palette::wood, 0.01f);
-    // The front edge in hazard stripes.
-    for (int stripe = 0; stripe < 6; ++stripe) {
-      kit.box({-0.67f + 0.268f * float(stripe), top - 0.16f, -0.79f}, {0.26f, 0.16f, 0.02f},
-              stripe % 2 == 0 ? palette::yellow : palette::charcoal);
-    }
-    for (const float x : {-half, half}) kit.box({x, 0.03f, 0}, {0.25f, 0.06f, 1.7f}, palette::charcoal);
-    return kit.finish();
-  }();
-  Object& stand = add_child_at(parent, "Stand", pose);
-  stand.add<MeshRenderer>(mesh);
-  // Solid at the back only: the mast comes in over the front of the deck, as the forks reach in.
-  stand.add<BoxCollider>(Vec3{1.6f, stand_height + 1, 0.5f}, Vec3{0, (stand_height + 1) / 2, 0.55f});
-  return stand;
-}
-
-/// A painted square on the ground where a pallet is set down.
-Object& add_pallet_spot(Object& parent, const Pose& pose) {
-  static const MeshPtr mesh = [] {
-    MeshKit kit;
-    constexpr float half = 0.8f, line = 0.1f;
-    for (const float side : {-1.f, 1.f}) {
-      kit.tile({side * half, 0.035f, 0}, {line, 2 * half}, palette::white);
-      kit.tile({0, 0.035f, side * half}, {2 * half, line}, palette::white);
-    }
-    return kit.finish();
-  }();
-  Object& spot = add_child_at(parent, "PalletSpot", pose);
-  spot.add<MeshRenderer>(mesh);
-  return spot;
-}
-
-/// A way for the guide off the roads, driven as a turtle would: straight on, or round to the right (degrees above 0)
-/// or to the left.
-class Way {
- public:
-  explicit Way(const Pose& from) : pose_(from) { points_.push_back(from.position); }
-
-  Way& straight(float metres) {
-    const int steps = std::max(1, int(std::ceil(metres)));
-    for (int step = 0; step < steps; ++step) add(metres / float(steps), 0);
-    return *this;
-  }
-  Way& turn(float degrees, float radius) {
-    const float length = std::abs(degrees) * pi / 180 * radius;
-    const int steps = std::max(2, int(std::ceil(length)));
-    for (int step = 0; step < steps; ++step) add(length / float(steps), degrees / float(steps));
-    return *this;
-  }
-  /// Straight on until level with `z`, along a way that runs north or south.
-  Way& until(float z) { return straight(std::abs(z - pose_.position.z)); }
-
-  const Pose& pose() const { return pose_; }
-  std::vector<Vec3> points() const { return points_; }
-
- private:
-  void add(float metres, float degrees) {
-    pose_.heading += degrees / 2;
-    pose_.position += pose_.forward() * metres;
-    pose_.heading += degrees / 2;
-    points_.push_back(pose_.position);
-  }
-
-  Pose pose_;
-  std::vector<Vec3> points_;
-};
+static_assert(stand_height == forks_travel, "a pallet slides on and off a stand with the forks raised");
 
 /// Which way the forks must go for the next step, and the key for it; none while they are where it needs them.
 class ForkRule {
@@ -349,33 +233,6 @@ void build_deliveries(Stage& stage, const ForkliftJob& job) {
   stop.get<game::Goal>().way = way.points();
   columns.rig.items.stops.put(6, stop);
   add_stops(stage, vehicle).stops.put(0, stop);
-}
-
-/// A rack of one bay, open at the front (-Z) for the forks: pallets stand on the ground under its low shelf, on the
-/// low shelf, and on the top shelf, which is as high as the raised forks.
-constexpr float low_shelf = 0.5f;
-Object& add_rack(Object& parent, const Pose& pose) {
-  static const MeshPtr mesh = [] {
-    MeshKit kit;
-    constexpr float half_width = 0.85f, half_depth = 0.6f, height = stand_height + 0.9f;
-    for (const float x : {-half_width, half_width}) {
-      for (const float z : {-half_depth, half_depth}) {
-        kit.box({x, height / 2, z}, {0.08f, height, 0.08f}, palette::blue.shaded(0.85f));
-      }
-      kit.box({x, 0.2f, 0}, {0.05f, 0.05f, 2 * half_depth}, palette::blue.shaded(0.85f));
-    }
-    for (const float y : {low_shelf, stand_height}) {
-      for (const float z : {-half_depth, half_depth}) kit.box({0, y - 0.06f, z}, {1.8f, 0.12f, 0.08f}, palette::orange);
-      kit.box({0, y - 0.02f, 0}, {1.7f, 0.04f, 1.2f}, palette::wood, 0.01f);
-    }
-    return kit.finish();
-  }();
-  Object& rack = add_child_at(parent, "Rack", pose);
-  rack.add<MeshRenderer>(mesh);
-  // Solid behind the reach of the forks only: the forks' trigger meets a solid too, and a lift is done at the first
-  // touch while they rise.
-  rack.add<BoxCollider>(Vec3{1.8f, stand_height + 0.9f, 0.7f}, Vec3{0, (stand_height + 0.9f) / 2, 0.25f});
-  return rack;
 }
 
 /// Lines the forklift up at the rack, once, with a button that the hand-over of GameWin::hide1 puts it there by. That
