@@ -16,6 +16,7 @@
 #include "content/hud/widgets.h"
 #include "content/sounds/sounds.h"
 #include "content/worlds/farm/farm_plan.h"
+#include "controllers/roads/lane.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -169,6 +170,7 @@ Columns add_columns(Stage& stage, const Machine& forklift, const Forks& forks, c
     std::vector<Vec3> to_pallet = way.until(from.position.z + reach).points();
     Way down(way.pose());
     std::vector<Vec3> to_drop = down.until(to.position.z + reach).points();
+    coin_rows.push_back(to_drop);
     way = Way(down.pose());
 
     const std::string what = timber ? "timber" : "bricks";
@@ -186,7 +188,8 @@ Columns add_columns(Stage& stage, const Machine& forklift, const Forks& forks, c
                      .drop_way = std::move(to_drop)});
   }
   // Before the goals, which coins keep away from.
-  for (const std::vector<Vec3>& row : coin_rows) add_coins(stage, row, 1, {.gap = 4});
+  for (const std::vector<Vec3>& row : coin_rows)
+    add_coins(stage, row, 1, {.gap = controllers::length_of(row) > 12 ? 4 : 2.5f});
   const DeliveryRig rig = add_deliveries(
       stage, forks.sensor, {forks.carrier, Forks::carried_at, vehicle_size(VehicleKind::forklift), reach}, items);
   forklift.coach.next = ForkRule(forklift, rig, heights);
