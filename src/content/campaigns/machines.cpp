@@ -23,9 +23,9 @@ Framing works_framing(VehicleKind kind) {
     float distance, height;
     float look_ahead = 0;  ///< Below 0, it looks down at what the machine works on behind it.
   };
-  constexpr View views[] = {{VehicleKind::digger, 13.5f, 8.5f, -2}, {VehicleKind::excavator, 12, 8},
-                            {VehicleKind::forklift, 7, 4.5f},       {VehicleKind::crane, 15, 9.5f},
-                            {VehicleKind::loader, 10.5f, 10},       {VehicleKind::dump_truck, 12, 6.5f, -2}};
+  constexpr View views[] = {{VehicleKind::digger, 13.5f, 8.5f, -2},    {VehicleKind::excavator, 12, 8},
+                            {VehicleKind::forklift, 6.5f, 7.5f, 2.5f}, {VehicleKind::crane, 15, 9.5f},
+                            {VehicleKind::loader, 10.5f, 10},          {VehicleKind::dump_truck, 12, 6.5f, -2}};
   const View& view =
       *std::find_if(std::begin(views), std::end(views), [kind](const View& v) { return v.kind == kind; });
   return {.distance = view.distance, .height = view.height, .top = vehicle_size(kind).y, .look_ahead = view.look_ahead};

@@ -19,7 +19,7 @@ using Freeze = GameWin::Freeze;
 using Extra = GameWin::Extra;
 
 constexpr float finish_bonus = 6, camera_rise = 3, finish_spin = 2;
-constexpr float cut_scene_rise = 50, ground_height = -4.24f;
+constexpr float cut_scene_rise = 50;
 
 // clang-format off
 constexpr Rule rules[] = {
@@ -327,7 +327,7 @@ void GameWin::unhide1() {
   if (row->shows_man) man->set_active(true);
   stops[row->hidden]->set_active(false);
   const Vec3 at = object().position();
-  object().set_local_position({at.x, ground_height, at.z});
+  object().set_local_position({at.x, freed_height, at.z});
   stops.switch_on(row->shown);
   release_body(object());
 }

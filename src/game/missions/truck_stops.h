@@ -14,6 +14,8 @@ class GameWin final : public FadingBehaviour {
  public:
   static constexpr float shown_scale = 1.25f;
   static constexpr SlotSet driving_controls = SlotSet::range(0, 3), hidden_controls = SlotSet::range(0, 4);
+  /// The local height at which unhide1() puts the vehicle down, where a level frees it.
+  static constexpr float freed_height = -4.24f;
   /// Where hide1() puts the vehicle for the lifting, by `count`.
   static constexpr LocalPose lifting_poses[] = {
       {{250, 0.513f, 321.57f}, 90}, {{237.24f, 2.42f, 209.12f}, 180}, {{250, 0.513f, 323.25f}, 90}};

@@ -1,19 +1,30 @@
+#include <memory>
+#include <optional>
+
 #include "content/art/mesh_kit.h"
 #include "content/art/palette.h"
 #include "content/campaigns/machines.h"
 #include "content/campaigns/markers.h"
+#include "content/campaigns/site/pallet_yard.h"
 #include "content/campaigns/site/site_deliveries.h"
 #include "content/campaigns/site/site_levels.h"
+#include "content/campaigns/site/yard_way.h"
 #include "content/campaigns/stage.h"
 #include "content/campaigns/story.h"
 #include "content/campaigns/supplies.h"
 #include "content/hud/icons.h"
+#include "content/hud/widgets.h"
+#include "content/sounds/sounds.h"
 #include "content/worlds/farm/farm_plan.h"
+#include "controllers/roads/lane.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/level_steps.h"
 #include "game/missions/deliveries.h"
 #include "game/missions/truck_stops.h"
+#include "game/scenery/cameras.h"
 #include "game/vehicles/work_machines.h"
 
 namespace content::site {
@@ -28,125 +39,7 @@ constexpr float forks_travel = 10 * (forks_high - forks_low);
 /// The forks are at one end of their travel within this much of it.
 constexpr float forks_settled = 0.002f;
 
-/// Scaffold stands are as high as the raised forks, so that a pallet slides on and off them.
-constexpr float stand_height = forks_travel;
-constexpr Vec3 pallet_size{1.1f, 0.9f, 1.1f};
-
-void pallet_base(MeshKit& kit) {
-  for (const float x : {-0.45f, 0.f, 0.45f}) kit.box({x, 0.05f, 0}, {0.12f, 0.1f, 1.1f}, palette::wood.shaded(0.8f));
-  for (int slat = 0; slat < 5; ++slat)
-    kit.box({0, 0.12f, -0.48f + 0.24f * float(slat)}, {1.1f, 0.035f, 0.14f}, palette::wood);
-}
-
-/// A pallet of bricks, strapped, standing on its origin and taken from -Z.
-MeshPtr brick_pallet() {
-  static const MeshPtr mesh = [] {
-    MeshKit kit;
-    pallet_base(kit);
-    for (int layer = 0; layer < 5; ++layer) {
-      const Color shade = palette::brick.shaded(layer % 2 == 0 ? 1.f : 0.93f);
-      kit.box({0, 0.2f + 0.13f * float(layer), 0}, {1.02f, 0.12f, 1.02f}, shade, 0.01f);
-    }
-    for (const float x : {-0.3f, 0.3f}) kit.box({x, 0.47f, 0}, {0.05f, 0.68f, 1.05f}, palette::blue);
-    return kit.finish();
-  }();
-  return mesh;
-}
-
-/// A pallet of sawn timber, strapped.
-MeshPtr timber_pallet() {
-  static const MeshPtr mesh = [] {
-    MeshKit kit;
-    pallet_base(kit);
-    for (int layer = 0; layer < 4; ++layer) {
-      for (int board = 0; board < 5; ++board) {
-        const Color shade = blend(palette::wood, palette::sand, 0.35f + 0.08f * float((board + layer) % 3));
-        kit.box({-0.42f + 0.21f * float(board), 0.2f + 0.14f * float(layer), 0}, {0.19f, 0.12f, 1.08f}, shade, 0.01f);
-      }
-    }
-    for (const float z : {-0.3f, 0.3f}) kit.box({0, 0.4f, z}, {1.1f, 0.58f, 0.05f}, palette::red);
-    return kit.finish();
-  }();
-  return mesh;
-}
-
-/// A scaffold stand, its deck as high as the raised forks, open at the front (-Z) for the forks.
-Object& add_stand(Object& parent, const Pose& pose) {
-  static const MeshPtr mesh = [] {
-    MeshKit kit;
-    constexpr float half = 0.75f, top = stand_height;
-    for (const float x : {-half, half}) {
-      for (const float z : {-half, half}) kit.rod({x, 0, z}, {x, top + 1.0f, z}, 0.05f, palette::steel, 6);
-    }
-    for (const float x : {-half, half})
-      kit.rod({x, top + 0.95f, -half}, {x, top + 0.95f, half}, 0.04f, palette::yellow);
-    kit.rod({-half, top + 0.95f, half}, {half, top + 0.95f, half}, 0.04f, palette::yellow);
-    kit.box({0, top - 0.04f, 0}, {1.6f, 0.08f, 1.6f}, palette::wood, 0.01f);
-    // The front edge in hazard stripes.
-    for (int stripe = 0; stripe < 6; ++stripe) {
-      kit.box({-0.67f + 0.268f * float(stripe), top - 0.16f, -0.79f}, {0.26f, 0.16f, 0.02f},
-              stripe % 2 == 0 ? palette::yellow : palette::charcoal);
-    }
-    for (const float x : {-half, half}) kit.box({x, 0.03f, 0}, {0.25f, 0.06f, 1.7f}, palette::charcoal);
-    return kit.finish();
-  }();
-  Object& stand = add_child_at(parent, "Stand", pose);
-  stand.add<MeshRenderer>(mesh);
-  // Solid at the back only: the mast comes in over the front of the deck, as the forks reach in.
-  stand.add<BoxCollider>(Vec3{1.6f, stand_height + 1, 0.5f}, Vec3{0, (stand_height + 1) / 2, 0.55f});
-  return stand;
-}
-
-/// A painted square on the ground where a pallet is set down.
-Object& add_pallet_spot(Object& parent, const Pose& pose) {
-  static const MeshPtr mesh = [] {
-    MeshKit kit;
-    constexpr float half = 0.8f, line = 0.1f;
-    for (const float side : {-1.f, 1.f}) {
-      kit.tile({side * half, 0.035f, 0}, {line, 2 * half}, palette::white);
-      kit.tile({0, 0.035f, side * half}, {2 * half, line}, palette::white);
-    }
-    return kit.finish();
-  }();
-  Object& spot = add_child_at(parent, "PalletSpot", pose);
-  spot.add<MeshRenderer>(mesh);
-  return spot;
-}
-
-/// A way for the guide off the roads, driven as a turtle would: straight on, or round to the right (degrees above 0)
-/// or to the left.
-class Way {
- public:
-  explicit Way(const Pose& from) : pose_(from) { points_.push_back(from.position); }
-
-  Way& straight(float metres) {
-    const int steps = std::max(1, int(std::ceil(metres)));
-    for (int step = 0; step < steps; ++step) add(metres / float(steps), 0);
-    return *this;
-  }
-  Way& turn(float degrees, float radius) {
-    const float length = std::abs(degrees) * pi / 180 * radius;
-    const int steps = std::max(2, int(std::ceil(length)));
-    for (int step = 0; step < steps; ++step) add(length / float(steps), degrees / float(steps));
-    return *this;
-  }
-  /// Straight on until level with `z`, along a way that runs north or south.
-  Way& until(float z) { return straight(std::abs(z - pose_.position.z)); }
-
-  const Pose& pose() const { return pose_; }
-  std::vector<Vec3> points() const { return points_; }
-
- private:
-  void add(float metres, float degrees) {
-    pose_.heading += degrees / 2;
-    pose_.position += pose_.forward() * metres;
-    pose_.heading += degrees / 2;
-    points_.push_back(pose_.position);
-  }
-
-  Pose pose_;
-  std::vector<Vec3> points_;
-};
+static_assert(stand_height == forks_travel, "a pallet slides on and off a stand with the forks raised");
 
 /// Which way the forks must go for the next step, and the key for it; none while they are where it needs them.
 class ForkRule {
@@ -189,49 +82,72 @@ struct ForkliftJob {
   std::vector<float> columns;  ///< Their x, from the first pallet to the last.
   std::vector<bool> to_stand;  ///< By pallet: set down on a stand, else on the ground.
   float pallets_z, drops_z;
-  std::string_view last_stop_hint;
+  std::string_view last_stop_hint{};
+  float rack_x = 0;  ///< Where the rack is stacked first, in line with the pallets, if there is one.
 };
 
-constexpr float turning = 3.5f;  ///< The radius of the guide's turns, a little wider than the forklift's.
+constexpr float turning = 3.25f;  ///< The radius of the guide's turns, a little wider than the forklift's.
 
 const ForkliftJob jobs[] = {
     {.level = 4,
      .title = "Bricks and Boards",
      .text = "Take the five pallets across the building site with the forklift, then park it in its bay.",
-     .columns = {100, 86, 72, 58, 44},
+     .columns = {97, 84, 71, 58, 45},
      .to_stand = {true, false, true, false, true},
      .pallets_z = -135,
      .drops_z = -144,
      .last_stop_hint = "Park the forklift in its bay"},
+    {.level = 8,
+     .title = "Rack and Stack",
+     .text = "Line the forklift up at the rack and stack it in three lifts, then take three pallets to their places.",
+     .columns = {58, 71, 84},
+     .to_stand = {true, false, true},
+     .pallets_z = -135,
+     .drops_z = -144,
+     .rack_x = 45},
 };
 
-}  // namespace
+/// The forks, fitted to carry: what the loads hang from, the trigger that meets them, and how far ahead they reach.
+struct Forks {
+  Object& carrier;
+  Object& sensor;
+  float reach;  ///< From the middle of the forklift to a load on the forks.
+  static constexpr Vec3 carried_at{0, 0.06f, 0.62f};
+};
 
-namespace {
-
-void build_deliveries(Stage& stage, int level) {
-  const ForkliftJob& job = *game::row_for_level(jobs, level);
-  const size_t count = job.columns.size();
-  // Just in from the lane, above the first column.
-  const Pose start{{job.columns[0], 0, job.pallets_z + 8}, south};
-  const Machine forklift = add_forklift(stage, start);
+Forks fit_forks(const Machine& forklift) {
   Object& vehicle = forklift.vehicle;
   Object& forks = vehicle.child("Body/Forks anchor/Forks");
   // The forks' anchor turns tenths into metres; the load hangs in metres again.
   Object& carrier = forks.add_child("Load");
   carrier.set_local_scale(0.1f);
-  constexpr Vec3 carried_at{0, 0.06f, 0.62f};
-  Object& sensor = carrier.add_child("ForkSensor", carried_at + Vec3{0, 0.05f, 0.1f});
+  Object& sensor = carrier.add_child("ForkSensor", Forks::carried_at + Vec3{0, 0.05f, 0.1f});
   add_trigger<BoxCollider>(sensor, Vec3{0.8f, 0.14f, 0.8f});
-  // From the middle of the forklift to the load, and a little less, so that it stops with the forks well in.
-  const float reach = glm::dot(carrier.to_world(carried_at) - vehicle.position(), vehicle.forward()) - 0.3f;
+  return {carrier, sensor, glm::dot(carrier.to_world(Forks::carried_at) - vehicle.position(), vehicle.forward())};
+}
 
-  // Each column: down from the north row to the south row, then round and back up, and round again into the next.
+/// Round from the foot of one column, up past the north row, and into the top of the next.
+Way& round_to(Way& way, float from_x, float to_x, float top_z) {
+  const float side = to_x < from_x ? 1.f : -1.f;
+  return way.turn(180 * side, turning).until(top_z).turn(-180 * side, turning);
+}
+
+struct Columns {
+  DeliveryRig rig;
+  Way way;  ///< On to the foot of the last column.
+};
+
+/// The pallets of the job, their places and the ways between them, and the key rule that goes with them. `way` leads
+/// to the top of the first column, or to the foot of the column before it when `previous_x` is given.
+Columns add_columns(Stage& stage, const Machine& forklift, const Forks& forks, const ForkliftJob& job, Way way,
+                    std::optional<float> previous_x = {}) {
+  const size_t count = job.columns.size();
+  // It stops with the forks well in.
+  const float reach = forks.reach - 0.3f;
   std::vector<Delivery> items;
   std::vector<float> heights;
-  Object& yard = stage.level.add_child("PalletYard");
-  Way way(start);
   std::vector<std::vector<Vec3>> coin_rows;
+  Object& yard = stage.level.add_child("PalletYard");
   for (size_t item = 0; item < count; ++item) {
     const float x = job.columns[item];
     const bool on_stand = job.to_stand[item], timber = item % 2 == 1;
@@ -245,16 +161,17 @@ void build_deliveries(Stage& stage, int level) {
     heights.push_back(0);
     heights.push_back(on_stand ? stand_height : 0);
 
-    std::vector<Vec3> to_pallet = way.until(from.position.z + reach).points();
-    Way down(way.pose());
-    std::vector<Vec3> to_drop = down.until(to.position.z + reach).points();
-    way = Way(down.pose());
-    if (item + 1 < count) {
-      const float side = job.columns[item + 1] < x ? 1.f : -1.f;
-      way.turn(180 * side, turning).until(job.pallets_z + 6.5f).turn(-180 * side, turning);
+    // Down each column from the north row to the south row, then round and up, and round into the next.
+    if (const std::optional<float> before = item == 0 ? previous_x : job.columns[item - 1]) {
+      round_to(way, *before, x, job.pallets_z + 6.5f);
       // A row of coins on the way back up, between the columns.
       coin_rows.push_back(way.points());
     }
+    std::vector<Vec3> to_pallet = way.until(from.position.z + reach).points();
+    Way down(way.pose());
+    std::vector<Vec3> to_drop = down.until(to.position.z + reach).points();
+    coin_rows.push_back(to_drop);
+    way = Way(down.pose());
 
     const std::string what = timber ? "timber" : "bricks";
     items.push_back({.pick_up = from,
@@ -271,40 +188,220 @@ void build_deliveries(Stage& stage, int level) {
                      .drop_way = std::move(to_drop)});
   }
   // Before the goals, which coins keep away from.
-  for (const std::vector<Vec3>& row : coin_rows) add_coins(stage, row, 1, {.gap = 4});
-  const DeliveryRig rig =
-      add_deliveries(stage, sensor, {carrier, carried_at, vehicle_size(VehicleKind::forklift), reach}, items);
+  for (const std::vector<Vec3>& row : coin_rows)
+    add_coins(stage, row, 1, {.gap = controllers::length_of(row) > 12 ? 4 : 2.5f});
+  const DeliveryRig rig = add_deliveries(
+      stage, forks.sensor, {forks.carrier, Forks::carried_at, vehicle_size(VehicleKind::forklift), reach}, items);
   forklift.coach.next = ForkRule(forklift, rig, heights);
+  rig.items.controls.put(game::pickitem::driving_control, forklift.keys);
+  return {rig, way};
+}
 
-  // The last stop, beside the last column, which the hand-over switches on.
-  const float side = count > 1 && job.columns[count - 1] < job.columns[count - 2] ? -1.f : 1.f;
-  way.turn(180 * side, turning).straight(5);
-  add_coins(stage, way.points(), 1, {.gap = 3});
-  const Pose bay = way.pose();
-  Object& stop = add_bay(stage.level, bay, vehicle_size(VehicleKind::forklift), "MissionCollider",
-                         {icons::parking, palette::blue, std::string(job.last_stop_hint)});
-  stop.set_name("4complete");
-  stop.get<game::Goal>().way = way.points();
+/// A place for each pallet under the clock, filled as it is set down.
+Object& add_pallet_tally(Stage& stage, const DeliveryRig& rig) {
+  constexpr float size = 0.72f, gap = 0.14f;
+  const size_t count = rig.delivered.size();
+  Object& row = ui::add_anchor(stage.hud.playing, {0, 1}).add_child("PalletTally");
+  for (size_t pallet = 0; pallet < count; ++pallet) {
+    const Vec2 place{(float(pallet) - float(count - 1) / 2) * (size + gap), -ui::margin - 3.1f};
+    Object& empty = ui::add_sprite(row, "PalletPlace", place, Vec2{size},
+                                   {.fill = ui::ink.with_alpha(0.45f),
+                                    .corner = 1,
+                                    .rim = colors::white.with_alpha(0.6f),
+                                    .icon = icons::works,
+                                    .icon_color = colors::white.with_alpha(0.45f)})
+                        .object();
+    Object& set_down =
+        ui::add_sprite(
+            empty, "SetDown", Vec2{0}, Vec2{size},
+            {.fill = palette::orange, .corner = 1, .rim = colors::white, .shadow = 0.12f, .icon = icons::works})
+            .object();
+    empty.add<ui::EachFrame>(
+        [&set_down, delivered = rig.delivered[pallet]] { set_down.set_active(delivered->active_self()); });
+  }
+  return row;
+}
 
-  game::pickitem& carried = rig.items;
-  carried.controls.put(game::pickitem::driving_control, forklift.keys);
-  carried.stops.put(6, stop);
-
+/// The GameWin on the forklift, with spares where the job has no use for a slot.
+game::GameWin& add_stops(Stage& stage, Object& vehicle) {
   auto& stops = vehicle.add<game::GameWin>();
   stops.controls = spare_slots(10);
   stops.controls.put(0, stage.hud.controls.driving);
   stops.stops = spare_slots(30);
-  stops.stops.put(0, stop);
   stops.anima = spare_slots(1);
   stops.chart = spare_slots(8);
   stops.camers = spare_slots(5);
   stops.map = stage.hud.minimap->object();
-  stops.timer = spare();
+  Object& thud = vehicle.add_child("Thud");
+  thud.add<AudioSource>(sounds::bump());
+  stops.timer = thud;
   stops.man = spare();
   stops.carcamer = spare();
   stops.liftcontrol = spare();
   stops.fadeImg = stage.hud.fade;
+  return stops;
+}
 
+/// Five deliveries; the fifth hands over from the forks to the last stop.
+void build_deliveries(Stage& stage, const ForkliftJob& job) {
+  // Just in from the lane, above the first column.
+  const Pose start{{job.columns[0], 0, job.pallets_z + 8}, south};
+  const Machine forklift = add_forklift(stage, start);
+  Object& vehicle = forklift.vehicle;
+  const Forks forks = fit_forks(forklift);
+  Columns columns = add_columns(stage, forklift, forks, job, Way(start));
+
+  // The last stop, beside the last column, which the hand-over switches on.
+  const size_t count = job.columns.size();
+  const float side = count > 1 && job.columns[count - 1] < job.columns[count - 2] ? -1.f : 1.f;
+  Way& way = columns.way.turn(180 * side, turning).straight(5);
+  add_coins(stage, way.points(), 1, {.gap = 3});
+  Object& stop = add_bay(stage.level, way.pose(), vehicle_size(VehicleKind::forklift), "MissionCollider",
+                         {icons::parking, palette::blue, std::string(job.last_stop_hint)});
+  stop.set_name("4complete");
+  stop.get<game::Goal>().way = way.points();
+  // At the hand-over the tally goes with the forks' work, and the last stop comes.
+  columns.rig.items.stops.put(5, add_pallet_tally(stage, columns.rig));
+  columns.rig.items.stops.put(6, stop);
+  add_stops(stage, vehicle).stops.put(0, stop);
+}
+
+/// Lines the forklift up at the rack, once, with a button that the hand-over of GameWin::hide1 puts it there by. That
+/// puts the vehicle at fixed numbers, and unhide1 frees it at a fixed height: each under an anchor of its own. So the
+/// vehicle goes below the lining-up anchor for the press, and back below the one that frees it on the ground.
+void add_lining_up(Stage& stage, Object& vehicle, game::GameWin& stops, const Pose& lifting,
+                   std::shared_ptr<bool> lined_up, std::function<bool()> offered) {
+  Object& lining_up = add_anchor_for(stage.level, game::GameWin::lifting_poses[0], lifting);
+  Object& freed = stage.level.add_child("FreedAnchor", {0, -game::GameWin::freed_height, 0});
+  vehicle.set_parent(freed, Space::world);
+  // Above the speed, clear of the keys and the pedals.
+  Object& place = ui::add_anchor(stage.hud.playing, {0, -1}).add_child("LineUpPlace", {2.2f, 1.4f, 0});
+  Object& button = Hud::add_action_button(
+      place, "LineUp", icons::works, "LINE UP", "Press to line the forklift up at the rack",
+      [&vehicle, &stops, lined = ObjectRef(lining_up), freed = ObjectRef(freed), done = std::move(lined_up)] {
+        *done = true;
+        vehicle.set_parent(lined, Space::world);
+        stops.hide1();
+        vehicle.set_parent(freed, Space::world);
+        game::hold_body(vehicle);
+      });
+  stage.level.add<ui::EachFrame>(
+      [button = ObjectRef(button), offered = std::move(offered)] { button->set_active(offered()); });
+}
+
+/// Three lifts at the rack, then three deliveries.
+void build_rack_and_deliveries(Stage& stage, const ForkliftJob& job) {
+  const Pose rack{{job.rack_x, 0, job.pallets_z - 1}, south};
+  // Where a pallet on the forks stands while they lift it: under the front of the low shelf.
+  const Pose lift_point = rack.moved({0, 0, -0.9f});
+  const Pose start{{job.columns.back() - 6, 0, job.pallets_z + 7}, west};
+  const Machine forklift = add_forklift(stage, start);
+  Object& vehicle = forklift.vehicle;
+  const Forks forks = fit_forks(forklift);
+  const Pose lifting{lift_point.point({0, vehicle.position().y, -forks.reach}), south};
+
+  // Along the top of the yard, round into the rack; coins on the way, before any goal is made.
+  Way to_rack(start);
+  to_rack.straight(std::abs(start.position.x - job.rack_x) - turning).turn(-90, turning).until(lifting.position.z);
+  add_coins(stage, to_rack.points(), 1, {.gap = 5});
+
+  Object& place = stage.level.add_child("RackPlace");
+  add_rack(place, rack);
+  // The loads' looks: A waits in front, B under the low shelf; A goes up to the low shelf, then to the top, and B
+  // up to the low shelf after it.
+  auto& lifts = vehicle.add<game::load>();
+  const auto pallet = [&](std::string name, const MeshPtr& mesh, Vec3 at) {
+    Object& look = add_child_at(place, std::move(name), rack.moved(at));
+    look.add<MeshRenderer>(mesh);
+    return ObjectRef(look);
+  };
+  lifts.loads = {
+      pallet("Waiting", brick_pallet(), {0, 0, -0.9f}), pallet("OnLowShelf", brick_pallet(), {0, low_shelf, 0}),
+      pallet("OnTopShelf", brick_pallet(), {0, stand_height, 0}), pallet("Under", timber_pallet(), {0, 0, 0.05f})};
+  lifts.loads[1]->set_active(false);
+  lifts.loads[2]->set_active(false);
+  lifts.up1 = vehicle.child("Body/Forks anchor/Forks");
+  // Where the forks meet each lift on their way up: the low shelf, the top shelf, the low shelf again. Each is there
+  // while its lift is the next, so that no lift is done twice.
+  const auto lift_volume = [&](std::string tag, float height) {
+    Object& volume = add_child_at(place, "Lift", lift_point.moved({0, height, 0.2f}));
+    volume.set_tag(std::move(tag));
+    add_trigger<BoxCollider>(volume, Vec3{1.0f, 0.2f, 0.5f});
+    return ObjectRef(volume);
+  };
+  const std::vector<ObjectRef> volumes{lift_volume("up", low_shelf + 0.2f), lift_volume("down", stand_height + 0.2f),
+                                       lift_volume("up1", low_shelf + 0.2f)};
+  const auto lifts_done = [&lifts] { return int(lifts.check) + int(lifts.check1) + int(lifts.check2); };
+  place.add<ui::EachFrame>([volumes, lifts_done] {
+    for (int lift = 0; lift < 3; ++lift) volumes[size_t(lift)]->set_active(lift == lifts_done());
+  });
+
+  // The deliveries wait for the rack, and then go on from it. They come first, so that their coins are laid before
+  // the rack's goals.
+  Way way(lifting);
+  Columns columns = add_columns(stage, forklift, forks, job, way, job.rack_x);
+  columns.rig.guides.set_active(false);
+  add_pallet_tally(stage, columns.rig);
+  for (const ObjectRef& pick_up : columns.rig.pick_ups) pick_up->set_active(false);
+  stage.level.add<ui::EachFrame>([rig = columns.rig, lifts_done, started = false]() mutable {
+    if (started || lifts_done() < 3) return;
+    started = true;
+    rig.guides.set_active(true);
+    for (const ObjectRef& pick_up : rig.pick_ups) pick_up->set_active(true);
+  });
+
+  auto& stops = add_stops(stage, vehicle);
+  // The lifting is seen from beside the rack, where the forks and the shelves are in view, until the rack is stacked.
+  Object& lifting_view = place.add_child("LiftingView", rack.point({5.2f, 3.2f, -4.4f}));
+  lifting_view.add<Camera>().depth = cut_scene_depth;
+  lifting_view.add<game::lookat>().target = place.add_child("LiftingFocus", lift_point.point({0, 0.7f, 0.4f}));
+  lifting_view.set_active(false);
+  stops.liftcontrol = lifting_view;
+  place.add<ui::EachFrame>([view = ObjectRef(lifting_view), lifts_done] {
+    if (lifts_done() == 3 && view->active()) view->set_active(false);
+  });
+  Object& bay = add_bay(stage.level, lifting, vehicle_size(VehicleKind::forklift), "",
+                        {icons::works, palette::orange, "Drive up to the rack"});
+  bay.get<game::Goal>().way = to_rack.points();
+  bay.set_active(true);
+  stops.stops.put(8, bay);
+  // Back to it for the later lifts, if it has been driven off.
+  const auto at_rack = [vehicle = ObjectRef(vehicle), lifting] {
+    return flat_distance(vehicle->position(), lifting.position) < 0.6f &&
+           std::abs(turn_between(vehicle->heading(), lifting.heading)) < 6;
+  };
+  Object& back = add_bay(stage.level, lifting, vehicle_size(VehicleKind::forklift), "",
+                         {icons::works, palette::orange, "Back to the rack for the next lift"});
+  stage.level.add<ui::EachFrame>([back = ObjectRef(back), bay = ObjectRef(bay), at_rack, lifts_done] {
+    back->set_active(!bay->active() && lifts_done() > 0 && lifts_done() < 3 && !at_rack());
+  });
+  const auto lined_up = std::make_shared<bool>(false);
+  add_lining_up(stage, vehicle, stops, lifting, lined_up,
+                [bay = ObjectRef(bay), vehicle = ObjectRef(vehicle), lifting, lined_up] {
+                  return bay->active() && !*lined_up && flat_distance(vehicle->position(), lifting.position) < 2.5f;
+                });
+
+  // While there are lifts to do, the keys lift at the rack once lined up; then the deliveries' rule takes over.
+  forklift.coach.next = [deliveries = std::move(forklift.coach.next), bay = ObjectRef(bay), at_rack, lifts_done,
+                         lined_up, keys = forklift.coach.keys, forks = ObjectRef(lifts.up1),
+                         done_when_down = 0]() mutable {
+    enum Key { up, down };
+    const bool is_down = forks->local_position().y <= forks_low + forks_settled;
+    if (is_down) done_when_down = lifts_done();
+    if (lifts_done() == 3) return deliveries();
+    if ((bay->active() && !*lined_up) || !at_rack()) return ObjectRef();
+    // Up until the lift is done; then the forks come down by themselves, or are brought down if they were stopped.
+    return lifts_done() > done_when_down ? keys[down] : keys[up];
+  };
+}
+
+}  // namespace
+
+namespace {
+
+void build_forklift_job(Stage& stage, int level) {
+  const ForkliftJob& job = *game::row_for_level(jobs, level);
+  job.rack_x != 0 ? build_rack_and_deliveries(stage, job) : build_deliveries(stage, job);
   stage.set_weather(Weather::clear_day);
   add_opening(stage, job.title, job.text);
 }
@@ -313,7 +410,8 @@ void build_deliveries(Stage& stage, int level) {
 
 std::vector<SiteLevel> forklift_levels() {
   std::vector<SiteLevel> levels;
-  for (const ForkliftJob& job : jobs) levels.push_back({{job.level, job.title, farm::building_site}, build_deliveries});
+  for (const ForkliftJob& job : jobs)
+    levels.push_back({{job.level, job.title, farm::building_site}, build_forklift_job});
   return levels;
 }
 
