@@ -65,24 +65,8 @@ ParticleSystem& add_dust(Object& parent, Vec3 position) {
 
 /// A row of places for the loads under the clock, each filled as its load is dug.
 void add_load_tally(Stage& stage, digobj& loads, int heaps) {
-  constexpr float size = 0.72f, gap = 0.14f;
-  Object& row = ui::add_anchor(stage.hud.playing, {0, 1});
-  for (int load = 1; load <= heaps; ++load) {
-    const Vec2 place{(float(load) - float(heaps + 1) / 2) * (size + gap), -ui::margin - 3.1f};
-    Object& empty = ui::add_sprite(row, "LoadPlace", place, Vec2{size},
-                                   {.fill = ui::ink.with_alpha(0.45f),
-                                    .corner = 1,
-                                    .rim = colors::white.with_alpha(0.6f),
-                                    .icon = icons::dig,
-                                    .icon_color = colors::white.with_alpha(0.45f)})
-                        .object();
-    Object& dug = ui::add_sprite(
-                      empty, "Dug", Vec2{0}, Vec2{size},
-                      {.fill = palette::orange, .corner = 1, .rim = colors::white, .shadow = 0.12f, .icon = icons::dig})
-                      .object();
-    dug.set_active(false);
-    loads.obje.put(digobj::shown_with_load[load], dug);
-  }
+  const ui::Tally tally = ui::add_tally(stage.hud.playing, "LoadTally", heaps, icons::dig, palette::orange);
+  for (int load = 1; load <= heaps; ++load) loads.obje.put(digobj::shown_with_load[load], tally.fillings[load - 1]);
 }
 
 /// The key that a player presses next: round to the heap, down, scoop; up, round to the dump, tip.

@@ -159,4 +159,27 @@ Gate::Gate(Object& parent, std::string name, Vec2 position)
   });
 }
 
+Tally add_tally(Object& playing, std::string name, int count, char32_t icon, Color color, Vec2 side) {
+  constexpr float size = 0.72f, gap = 0.14f;
+  // Under the clock and its hint line, or above the speed.
+  const float height = side.y > 0 ? -margin - 3.1f : margin + 1.6f;
+  Tally tally{add_anchor(playing, side).add_child(std::move(name)), {}};
+  for (int load = 0; load < count; ++load) {
+    const Vec2 place{(float(load) - float(count - 1) / 2) * (size + gap), height};
+    Object& empty = add_sprite(tally.row, "Place", place, Vec2{size},
+                               {.fill = ink.with_alpha(0.45f),
+                                .corner = 1,
+                                .rim = colors::white.with_alpha(0.6f),
+                                .icon = icon,
+                                .icon_color = colors::white.with_alpha(0.45f)})
+                        .object();
+    Object& filling = add_sprite(empty, "Done", Vec2{0}, Vec2{size},
+                                 {.fill = color, .corner = 1, .rim = colors::white, .shadow = 0.12f, .icon = icon})
+                          .object();
+    filling.set_active(false);
+    tally.fillings.emplace_back(filling);
+  }
+  return tally;
+}
+
 }  // namespace content::ui

@@ -65,6 +65,14 @@ Bar& add_bar(Object& parent, Vec2 position, Vec2 size, Color color) {
   return trough.add_child("Filling").add<Bar>(size - 0.1f, look);
 }
 
+/// A row of places for the loads of a job, one for each, centred under the clock (`side` {0, 1}) or above the speed
+/// ({0, -1}). Returns the row and the filling of each place, switched off: the job shows one as its load is done.
+struct Tally {
+  Object& row;
+  std::vector<ObjectRef> fillings;
+};
+Tally add_tally(Object& playing, std::string name, int count, char32_t icon, Color color, Vec2 side = {0, 1});
+
 /// A button that is the player's next step. It pulses, and Space presses it.
 class Prompt final : public Behaviour, public Listed<Prompt> {
  public:

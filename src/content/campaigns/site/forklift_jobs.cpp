@@ -197,31 +197,6 @@ Columns add_columns(Stage& stage, const Machine& forklift, const Forks& forks, c
   return {rig, way};
 }
 
-/// A place for each pallet under the clock, filled as it is set down.
-Object& add_pallet_tally(Stage& stage, const DeliveryRig& rig) {
-  constexpr float size = 0.72f, gap = 0.14f;
-  const size_t count = rig.delivered.size();
-  Object& row = ui::add_anchor(stage.hud.playing, {0, 1}).add_child("PalletTally");
-  for (size_t pallet = 0; pallet < count; ++pallet) {
-    const Vec2 place{(float(pallet) - float(count - 1) / 2) * (size + gap), -ui::margin - 3.1f};
-    Object& empty = ui::add_sprite(row, "PalletPlace", place, Vec2{size},
-                                   {.fill = ui::ink.with_alpha(0.45f),
-                                    .corner = 1,
-                                    .rim = colors::white.with_alpha(0.6f),
-                                    .icon = icons::works,
-                                    .icon_color = colors::white.with_alpha(0.45f)})
-                        .object();
-    Object& set_down =
-        ui::add_sprite(
-            empty, "SetDown", Vec2{0}, Vec2{size},
-            {.fill = palette::orange, .corner = 1, .rim = colors::white, .shadow = 0.12f, .icon = icons::works})
-            .object();
-    empty.add<ui::EachFrame>(
-        [&set_down, delivered = rig.delivered[pallet]] { set_down.set_active(delivered->active_self()); });
-  }
-  return row;
-}
-
 /// The GameWin on the forklift, with spares where the job has no use for a slot.
 game::GameWin& add_stops(Stage& stage, Object& vehicle) {
   auto& stops = vehicle.add<game::GameWin>();
@@ -261,7 +236,7 @@ void build_deliveries(Stage& stage, const ForkliftJob& job) {
   stop.set_name("4complete");
   stop.get<game::Goal>().way = way.points();
   // At the hand-over the tally goes with the forks' work, and the last stop comes.
-  columns.rig.items.stops.put(5, add_pallet_tally(stage, columns.rig));
+  columns.rig.items.stops.put(5, add_delivery_tally(stage, columns.rig, icons::works, palette::orange));
   columns.rig.items.stops.put(6, stop);
   add_stops(stage, vehicle).stops.put(0, stop);
 }
@@ -341,7 +316,7 @@ void build_rack_and_deliveries(Stage& stage, const ForkliftJob& job) {
   Way way(lifting);
   Columns columns = add_columns(stage, forklift, forks, job, way, job.rack_x);
   columns.rig.guides.set_active(false);
-  add_pallet_tally(stage, columns.rig);
+  add_delivery_tally(stage, columns.rig, icons::works, palette::orange);
   for (const ObjectRef& pick_up : columns.rig.pick_ups) pick_up->set_active(false);
   stage.level.add<ui::EachFrame>([rig = columns.rig, lifts_done, started = false]() mutable {
     if (started || lifts_done() < 3) return;

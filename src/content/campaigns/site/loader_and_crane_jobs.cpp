@@ -26,7 +26,9 @@ namespace {
 using namespace farm;
 using game::liftercontro;
 
-constexpr float on_target = 3;  ///< Degrees either way that a joint may stand off its mark.
+constexpr float on_target = 3;
+/// The tallies stand clear of the guide, which these machines' work keeps busy at the top.
+constexpr Vec2 above_the_speed{0, -1};  ///< Degrees either way that a joint may stand off its mark.
 
 /// The loader's sensor hangs in its bucket; a load waits where that sensor comes down with the arms lowered, and is
 /// tipped where it goes with them raised.
@@ -163,31 +165,6 @@ Object& add_skip(Object& parent, const Pose& pose, float rim) {
   return skip;
 }
 
-/// A row of places for the loads above the speed, clear of the guide and the keys, each filled as its load is
-/// delivered.
-void add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Color color) {
-  constexpr float size = 0.72f, gap = 0.14f;
-  Object& row = ui::add_anchor(stage.hud.playing, {0, -1});
-  const int count = int(rig.delivered.size());
-  for (int item = 0; item < count; ++item) {
-    const Vec2 place{(float(item) - float(count - 1) / 2) * (size + gap), ui::margin + 1.6f};
-    Object& empty = ui::add_sprite(row, "LoadPlace", place, Vec2{size},
-                                   {.fill = ui::ink.with_alpha(0.45f),
-                                    .corner = 1,
-                                    .rim = colors::white.with_alpha(0.6f),
-                                    .icon = icon,
-                                    .icon_color = colors::white.with_alpha(0.45f)})
-                        .object();
-    Object& done = ui::add_sprite(empty, "Delivered", Vec2{0}, Vec2{size},
-                                  {.fill = color, .corner = 1, .rim = colors::white, .shadow = 0.12f, .icon = icon})
-                       .object();
-    done.add<ui::EachFrame>([&done, delivered = rig.delivered[size_t(item)]] {
-      // Only the filling shows; its own scale keeps the tally's layout.
-      done.set_local_scale(delivered->active_self() ? 1 : 0);
-    });
-  }
-}
-
 /// A thud as the tool takes a load, and a chime as one is delivered.
 void add_load_sounds(Stage& stage, const DeliveryRig& rig) {
   Object& cues = stage.level.add_child("LoadSounds");
@@ -257,7 +234,7 @@ void build_loader_job(Stage& stage) {
   // The heaps' goals wait for the loader to reach its bay.
   rig.guides.set_active(false);
   sensor.add<BucketMouth>(bucket);
-  add_delivery_tally(stage, rig, icons::dig, palette::orange);
+  add_delivery_tally(stage, rig, icons::dig, palette::orange, above_the_speed);
   add_load_sounds(stage, rig);
 
   loader.coach.next = [rule = LoaderRule(loader, rig, bucket, pivot, aim), bay, machine = ObjectRef(loader.vehicle)] {
@@ -488,7 +465,7 @@ void build_crane_job(Stage& stage) {
   rig.carried[1]->set_local_position({0, -cabin_ring, 0});
   rig.items.controls.put(game::pickitem::driving_control, stage.hud.controls.driving);
   rig.guides.set_active(false);
-  add_delivery_tally(stage, rig, icons::works, palette::blue);
+  add_delivery_tally(stage, rig, icons::works, palette::blue, above_the_speed);
   add_load_sounds(stage, rig);
 
   std::vector<ObjectRef> bays;

@@ -118,4 +118,13 @@ DeliveryRig add_deliveries(Stage& stage, Object& sensor, const DeliveryTool& too
   return rig;
 }
 
+Object& add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Color color, Vec2 side) {
+  const ui::Tally tally =
+      ui::add_tally(stage.hud.playing, "DeliveryTally", int(rig.delivered.size()), icon, color, side);
+  tally.row.add<ui::EachFrame>([fillings = tally.fillings, delivered = rig.delivered] {
+    for (size_t item = 0; item < fillings.size(); ++item) fillings[item]->set_active(delivered[item]->active_self());
+  });
+  return tally.row;
+}
+
 }  // namespace content::site
