@@ -26,4 +26,7 @@ void add_work_bay(Stage& stage, const Machine& machine, VehicleKind kind, const 
 /// Digging, tipping and crushing: levels 1, 2, 3, 5 and 10.
 std::vector<SiteLevel> machine_work_levels();
 
+/// Two stops for the mobile crane, with its work at the first shown as a cut-scene: level 9.
+std::vector<SiteLevel> cut_scene_levels();
+
 }  // namespace content::site
