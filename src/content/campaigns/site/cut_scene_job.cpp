@@ -235,6 +235,7 @@ void build_level(Stage& stage, int level) {
   ticking.add<AudioSource>(sounds::tick());
   run.timer = ticking;
 
+  // GameWin knows the stops of this level by these names.
   const Vec3 size = vehicle_size(VehicleKind::crane);
   Object& first_stop = add_bay(stage.level, job.first, size, "MissionCollider",
                                {icons::works, palette::orange, formatted("Drive to {}", job.first.name)});
@@ -250,7 +251,8 @@ void build_level(Stage& stage, int level) {
   drive_on.add<OnStart>([driving = stage.hud.controls.driving] { driving->set_local_scale(1); });
   run.stops.put(drive_on_slot, drive_on);
 
-  // Once the first stop has taken the crane and the screen has cleared again, the cut-scene plays.
+  // Once the first stop has taken the crane (its once-flag is check2) and the screen has cleared again, the
+  // cut-scene plays.
   Object& cue = stage.level.add_child("CutSceneCue");
   cue.add<ui::EachFrame>([&cue, &first_stop, run = Ref(run), fade = ObjectRef(stage.hud.fade), dark = false]() mutable {
     if (!run->check2) return;
