@@ -47,6 +47,7 @@ class SiteCutSceneTest : public LevelTrialTest {
 TEST_F(SiteCutSceneTest, TheCraneWatchesItsWorkFromAfarAndIsSetDownAtTheFirstStopToDriveOn) {
   open();
   EXPECT_EQ(goal_hint(), "Drive to Meadow Farm");
+  EXPECT_TRUE(find("Waiting")) << "the trusses wait on their truck";
   ASSERT_TRUE(play_until(cut_scene_plays, 150));
   Object& crane = *find("MobileCrane");
   EXPECT_TRUE(crane.get<Rigidbody>().is_kinematic());
@@ -56,12 +57,14 @@ TEST_F(SiteCutSceneTest, TheCraneWatchesItsWorkFromAfarAndIsSetDownAtTheFirstSto
 
   ASSERT_TRUE(run_until([] { return state().count == 2; }, 6));
   EXPECT_FALSE(cut_scene_plays());
+  EXPECT_FALSE(find("Waiting"));
   EXPECT_FALSE(crane.get<Rigidbody>().is_kinematic());
   const Vec3 stop = content::farm::meadow_farm.position;
   EXPECT_NEAR(crane.position().y, content::farm::ground_height({stop.x, stop.z}), 0.3f)
       << "the anchor makes the fixed height the ground";
   EXPECT_LT(flat_distance(crane.position(), stop), 6) << "set down in the bay where it stopped";
   run_seconds(1);
+  EXPECT_TRUE(find("Delivered")) << "the trusses stay where the crane put them";
   EXPECT_TRUE(showing_control("Brake"));
   EXPECT_EQ(goal_hint(), "Drive on to Brook Farm");
   EXPECT_FALSE(state().gamewin);

@@ -137,12 +137,17 @@ ClipPtr lift_clip(const Lift& lift) {
                             true}}});
 }
 
-/// What the cut-scene shows: a crane like the player's, pulled in off the lane at the stop, lifting a bundle of
-/// trusses off a truck onto the stack by the barn, watched by a camera that sweeps slowly round it. Switched off
-/// until GameWin shows it.
-Object& add_truss_lift(Object& parent, const Place& stop) {
+/// The truck with the trusses waits in the yard at the stop, by the stack where they go. The cut-scene shows a crane
+/// like the player's, pulled in off the lane, lifting them across, watched by a camera that sweeps slowly round it.
+struct TrussLift {
+  Object& cut_scene;  ///< Switched off until GameWin shows it.
+  Object& delivered;  ///< On the stack, switched off until the cut-scene is over.
+};
+
+TrussLift add_truss_lift(Object& parent, const Place& stop) {
   Object& set = add_child_at(parent, "TrussLift", stop);
   set.set_active(false);
+  Object& yard = add_child_at(parent, "TrussYard", stop);
 
   // The crane works over the yard on the right of the lane.
   constexpr float crane_heading = 45;
@@ -175,13 +180,18 @@ Object& add_truss_lift(Object& parent, const Place& stop) {
   constexpr float truck_heading = crane_heading, stack_heading = crane_heading + drop_slew;
   constexpr int stacked = 3;
   const Pose truck_pose = Pose{{pick.x, 0, pick.z}, truck_heading}.moved({0, 0, -bed_centre});
-  Object& truck = make_vehicle_model(set, {.kind = VehicleKind::pickup, .paint = palette::blue});
+  Object& truck = make_vehicle_model(yard, {.kind = VehicleKind::pickup, .paint = palette::blue});
   truck.set_local_position(truck_pose.position);
   truck.set_local_euler({0, truck_pose.heading, 0});
-  Object& stack = set.add_child("Stack", {drop.x, 0, drop.z}, {0, stack_heading, 0});
+  Object& waiting = add_child_at(yard, "Waiting", {{pick.x, bed_height, pick.z}, truck_heading});
+  waiting.add<MeshRenderer>(truss_bundle(4));
+  Object& stack = yard.add_child("Stack", {drop.x, 0, drop.z}, {0, stack_heading, 0});
   stack.add<MeshRenderer>(bearers());
   stack.add_child("Trusses", y_axis * bearer_height).add<MeshRenderer>(truss_bundle(stacked));
-  make_person(set.add_child("Banksman", stack.position() + Vec3{2.2f, 0, -1.6f}, {0, -60, 0}), PersonLook::adult(3));
+  Object& delivered = stack.add_child("Delivered", y_axis * (bearer_height + truss_layer * stacked));
+  delivered.add<MeshRenderer>(truss_bundle(4));
+  delivered.set_active(false);
+  make_person(yard.add_child("Banksman", stack.position() + Vec3{2.2f, 0, -1.6f}, {0, -60, 0}), PersonLook::adult(3));
 
   set.add<Animation>(std::vector{lift_clip({
       .pick_slew = pick_slew,
@@ -192,7 +202,9 @@ Object& add_truss_lift(Object& parent, const Place& stop) {
       .turn_at_pick = truck_heading - crane_heading - pick_slew,
       .turn_at_drop = stack_heading - crane_heading - drop_slew,
   })});
-  set.add<OnStart>([&set, &engine] {
+  // The crane's hook takes the bundle from here on.
+  set.add<OnStart>([&set, &engine, &waiting] {
+    waiting.set_active(false);
     set.get<Animation>().play();
     engine.play();
   });
@@ -206,7 +218,7 @@ Object& add_truss_lift(Object& parent, const Place& stop) {
   auto& sweep = camera.add<game::lookat>();
   sweep.target = focus;
   sweep.speed = 1.4f;
-  return set;
+  return {set, delivered};
 }
 
 void build_level(Stage& stage, int level) {
@@ -245,10 +257,14 @@ void build_level(Stage& stage, int level) {
                                 {icons::flag, palette::blue, formatted("Drive on to {}", job.second.name)});
   second_stop.set_name("91complete");
   run.stops.put(second_stop_slot, second_stop);
-  run.stops.put(cut_scene_slot, add_truss_lift(stage.level, job.first));
+  const TrussLift lift = add_truss_lift(stage.level, job.first);
+  run.stops.put(cut_scene_slot, lift.cut_scene);
   Object& drive_on = stage.level.add_child("DriveOn");
   drive_on.set_active(false);
-  drive_on.add<OnStart>([driving = stage.hud.controls.driving] { driving->set_local_scale(1); });
+  drive_on.add<OnStart>([driving = stage.hud.controls.driving, &delivered = lift.delivered] {
+    driving->set_local_scale(1);
+    delivered.set_active(true);
+  });
   run.stops.put(drive_on_slot, drive_on);
 
   // Once the first stop has taken the crane (its once-flag is check2) and the screen has cleared again, the
