@@ -140,8 +140,9 @@ MeshPtr crate(Fruit fruit) {
   kit.box({0, 0.02f, 0}, {size.x, 0.04f, size.z}, dark_wood);
   for (const float y : {0.08f, 0.2f, 0.32f}) {
     for (const float side : {-1.f, 1.f}) {
-      kit.box({0, y, side * (z - 0.01f)}, {size.x, 0.08f, 0.02f}, bare_wood, 0.005f);
-      kit.box({side * (x - 0.01f), y, 0}, {0.02f, 0.08f, size.z - 0.04f}, bare_wood, 0.005f);
+      // Unbevelled: a slat is two centimetres thick, and the cart is watched from metres away.
+      kit.box({0, y, side * (z - 0.01f)}, {size.x, 0.08f, 0.02f}, bare_wood);
+      kit.box({side * (x - 0.01f), y, 0}, {0.02f, 0.08f, size.z - 0.04f}, bare_wood);
     }
   }
   kit.mirrored([&] {

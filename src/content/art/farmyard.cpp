@@ -137,8 +137,9 @@ const Model& hay_bale() {
 Model stone_wall(float length) {
   Model model;
   model.body.extrude({{-0.45f, 0}, {-0.3f, 1.05f}, {0.3f, 1.05f}, {0.45f, 0}}, length, stone);
+  // The capstones sit a little into the top, so they need no undersides.
   for (float x = -length / 2 + 0.6f; x < length / 2; x += 1.1f)
-    model.close.box({x, 1.12f, 0}, {0.9f, 0.2f, 0.75f}, stone.shaded(0.9f));
+    model.close.block({x, 1.02f, 0}, {0.9f, 0.2f, 0.75f}, stone.shaded(0.9f));
   model.obstruct(Vec3{0}, {length, 1.2f, 0.8f});
   return model;
 }

@@ -132,9 +132,17 @@ void SceneryBuilder::pave(Rect area, float y, Color color, float slab) {
   }
 }
 
-void SceneryBuilder::lay_land(Rect area, float facet, const std::function<Color(Vec3)>& color_at) {
+void SceneryBuilder::lay_land(Rect area, float facet, const std::function<Color(Vec3)>& color_at,
+                              std::span<const Rect> laid) {
+  const auto is_hidden = [&](Rect cell) {
+    return std::any_of(laid.begin(), laid.end(), [&](const Rect& ground) {
+      return cell.x >= ground.x && cell.y >= ground.y && cell.max().x <= ground.max().x &&
+             cell.max().y <= ground.max().y;
+    });
+  };
   for (float x = area.x; x < area.max().x; x += facet) {
     for (float z = area.y; z < area.max().y; z += facet) {
+      if (is_hidden({x, z, facet, facet})) continue;
       const Vec3 low = on_land({x, z}), high = on_land({x + facet, z + facet});
       const Vec3 left = on_land({x, z + facet}), right = on_land({x + facet, z});
       MeshKit& kit = ground_at(low);

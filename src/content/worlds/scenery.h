@@ -63,8 +63,8 @@ class SceneryBuilder {
   MeshKit& ground_at(Vec3 point);
   /// Level paving at height `y`, chequered with slabs of that size if it is above 0. It does not claim the land.
   void pave(Rect area, float y, Color color, float slab = 0);
-  /// Covers an area with facets of land.
-  void lay_land(Rect area, float facet, const std::function<Color(Vec3)>& color_at);
+  /// Covers an area with facets of land, but for the facets that lie wholly within ground laid already on top.
+  void lay_land(Rect area, float facet, const std::function<Color(Vec3)>& color_at, std::span<const Rect> laid = {});
 
   Scenery finish();
 

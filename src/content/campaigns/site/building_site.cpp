@@ -185,7 +185,8 @@ namespace content {
 Campaign building_site() {
   static const std::vector<site::SiteLevel> levels = [] {
     std::vector<site::SiteLevel> all;
-    for (auto family : {site::machine_work_levels, site::forklift_levels, site::loader_and_crane_levels}) {
+    for (auto family :
+         {site::machine_work_levels, site::forklift_levels, site::loader_and_crane_levels, site::cut_scene_levels}) {
       for (const site::SiteLevel& level : family()) all.push_back(level);
     }
     std::ranges::sort(all, {}, [](const site::SiteLevel& level) { return level.card.level; });

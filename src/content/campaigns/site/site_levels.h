@@ -30,4 +30,7 @@ std::vector<SiteLevel> forklift_levels();
 /// Deliveries by the loader's bucket and the crane's hook: levels 6 and 7.
 std::vector<SiteLevel> loader_and_crane_levels();
 
+/// Two stops for the mobile crane, with its work at the first shown as a cut-scene: level 9.
+std::vector<SiteLevel> cut_scene_levels();
+
 }  // namespace content::site

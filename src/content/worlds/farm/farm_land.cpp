@@ -116,7 +116,10 @@ void build_edges(SceneryBuilder& builder) {
 }
 
 void build_land(SceneryBuilder& builder) {
-  builder.lay_land({-edge - 8, -edge - 8, 2 * edge + 16, 2 * edge + 16}, ground_facet, land_color);
+  // The fields have ground of their own.
+  std::vector<Rect> sown;
+  for (const Field& field : fields) sown.push_back(field.ground);
+  builder.lay_land({-edge - 8, -edge - 8, 2 * edge + 16, 2 * edge + 16}, ground_facet, land_color, sown);
   // Coarser beyond the hedge, where nobody drives.
   constexpr float far = 400, facet = 20;
   const float inner = edge + 8;
