@@ -33,7 +33,7 @@ using LevelPanels = PanelTest;
 TEST_F(LevelPanels, EveryChooserFitsThumbsOnEveryScreenAsItOpensAndAfterAStep) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
     for (const content::Campaign* campaign :
-         {&shipped("bus"), &shipped("fares"), &stand_in("market"), &stand_in("site"), &stand_in("water")}) {
+         {&shipped("bus"), &shipped("fares"), &stand_in("market"), &shipped("site"), &stand_in("water")}) {
       SCOPED_TRACE(formatted("{} at {}x{}", campaign->key, width, height));
       open(*campaign, 6);
       input().set_screen({.width = width, .height = height});
@@ -48,7 +48,7 @@ TEST_F(LevelPanels, EveryChooserFitsThumbsOnEveryScreenAsItOpensAndAfterAStep) {
 
 TEST_F(LevelPanels, EveryChooserLeavesForTheMenuByItsBackButton) {
   for (const content::Campaign* campaign :
-       {&shipped("bus"), &shipped("fares"), &stand_in("market"), &stand_in("site"), &stand_in("water")}) {
+       {&shipped("bus"), &shipped("fares"), &stand_in("market"), &shipped("site"), &stand_in("water")}) {
     SCOPED_TRACE(campaign->key);
     open(*campaign, 3);
     ASSERT_TRUE(tap("BackBtn", 0));
@@ -59,7 +59,7 @@ TEST_F(LevelPanels, EveryChooserLeavesForTheMenuByItsBackButton) {
 
 TEST_F(LevelPanels, OnAFreshInstallEveryChooserStartsLevelOneAndNoOther) {
   for (const content::Campaign* campaign : {&shipped("bus"), &shipped("icecream"), &shipped("fares"),
-                                            &stand_in("market"), &stand_in("site"), &stand_in("water")}) {
+                                            &stand_in("market"), &shipped("site"), &stand_in("water")}) {
     SCOPED_TRACE(campaign->key);
     open(*campaign);
     for (const char* locked : {"Card2", "Stop2"}) {
@@ -150,7 +150,7 @@ TEST_F(LevelPanels, TheRowOpensOnTheCurrentLevelAndStartsAnOpenCardAtOnce) {
 }
 
 TEST_F(LevelPanels, ThePagerShowsPlayOnEveryOpenCardAndWraps) {
-  const content::Campaign& site = stand_in("site");
+  const content::Campaign& site = shipped("site");
   open(site, 3);
   ASSERT_TRUE(tap_times("NextArrow", 3));
   EXPECT_FALSE(can_press("PlayBtn"));

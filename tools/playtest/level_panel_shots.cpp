@@ -48,7 +48,6 @@ content::Campaign stand_in_campaign(std::string_view key, std::string_view title
 const std::vector<content::Campaign>& stand_in_campaigns() {
   using namespace content;
   static const std::vector<Campaign> all{stand_in_campaign("market", "Market Day", cycle_mode, harbour_environment),
-                                         stand_in_campaign("site", "Building Site", car_mode, farm_environment),
                                          stand_in_campaign("water", "Water Taxi", rickshaw_mode, harbour_environment)};
   return all;
 }

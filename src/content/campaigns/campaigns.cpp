@@ -5,6 +5,7 @@
 #include "content/campaigns/free_drive.h"
 #include "content/campaigns/fruit/fruit_run_levels.h"
 #include "content/campaigns/icecream/ice_cream_round.h"
+#include "content/campaigns/site/building_site.h"
 #include "content/campaigns/stage.h"
 
 namespace content {
@@ -38,7 +39,7 @@ void Campaign::choose(int level) const {
 }
 
 const std::vector<Campaign>& campaigns() {
-  static const std::vector<Campaign> all{bus_line(), fares(), ice_cream_round(), fruit_run()};
+  static const std::vector<Campaign> all{bus_line(), fares(), ice_cream_round(), fruit_run(), building_site()};
   return all;
 }
 

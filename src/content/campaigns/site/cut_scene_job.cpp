@@ -156,7 +156,7 @@ TrussLift add_truss_lift(Object& parent, const Place& stop) {
   crane.set_local_position({5, 0, 12});
   crane.set_local_euler({0, crane_heading, 0});
   Object& jib = add_crane_jib(crane);
-  Object& hook = jib.child("Upright").add_child("Hook", {0.25f, 1.3f, 7.3f});
+  Object& hook = jib.child("Upright/Hook");
   hook.add_child("Sling").add<MeshRenderer>(sling());
   hook.add_child("Load").add<MeshRenderer>(truss_bundle(4));
   auto& engine = crane.add<AudioSource>(sounds::car_engine());
