@@ -189,7 +189,8 @@ Campaign building_site() {
          {site::machine_work_levels, site::forklift_levels, site::loader_and_crane_levels, site::cut_scene_levels}) {
       for (const site::SiteLevel& level : family()) all.push_back(level);
     }
-    std::ranges::sort(all, {}, [](const site::SiteLevel& level) { return level.card.level; });
+    std::sort(all.begin(), all.end(),
+              [](const site::SiteLevel& a, const site::SiteLevel& b) { return a.card.level < b.card.level; });
     return all;
   }();
   std::vector<LevelCard> cards;

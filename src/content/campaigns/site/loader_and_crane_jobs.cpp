@@ -26,9 +26,7 @@ namespace {
 using namespace farm;
 using game::liftercontro;
 
-constexpr float on_target = 3;
-/// The tallies stand clear of the guide, which these machines' work keeps busy at the top.
-constexpr Vec2 above_the_speed{0, -1};  ///< Degrees either way that a joint may stand off its mark.
+constexpr float on_target = 3;  ///< Degrees either way that a joint may stand off its mark.
 
 /// The loader's sensor hangs in its bucket; a load waits where that sensor comes down with the arms lowered, and is
 /// tipped where it goes with them raised.
@@ -234,7 +232,7 @@ void build_loader_job(Stage& stage) {
   // The heaps' goals wait for the loader to reach its bay.
   rig.guides.set_active(false);
   sensor.add<BucketMouth>(bucket);
-  add_delivery_tally(stage, rig, icons::dig, palette::orange, above_the_speed);
+  add_delivery_tally(stage, rig, icons::dig, palette::orange);
   add_load_sounds(stage, rig);
 
   loader.coach.next = [rule = LoaderRule(loader, rig, bucket, pivot, aim), bay, machine = ObjectRef(loader.vehicle)] {
@@ -465,7 +463,7 @@ void build_crane_job(Stage& stage) {
   rig.carried[1]->set_local_position({0, -cabin_ring, 0});
   rig.items.controls.put(game::pickitem::driving_control, stage.hud.controls.driving);
   rig.guides.set_active(false);
-  add_delivery_tally(stage, rig, icons::works, palette::blue, above_the_speed);
+  add_delivery_tally(stage, rig, icons::works, palette::blue);
   add_load_sounds(stage, rig);
 
   std::vector<ObjectRef> bays;

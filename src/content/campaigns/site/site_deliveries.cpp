@@ -118,9 +118,10 @@ DeliveryRig add_deliveries(Stage& stage, Object& sensor, const DeliveryTool& too
   return rig;
 }
 
-Object& add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Color color, Vec2 side) {
+Object& add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Color color) {
+  constexpr Vec2 above_the_speed{0, -1};
   const ui::Tally tally =
-      ui::add_tally(stage.hud.playing, "DeliveryTally", int(rig.delivered.size()), icon, color, side);
+      ui::add_tally(stage.hud.playing, "DeliveryTally", int(rig.delivered.size()), icon, color, above_the_speed);
   tally.row.add<ui::EachFrame>([fillings = tally.fillings, delivered = rig.delivered] {
     for (size_t item = 0; item < fillings.size(); ++item) fillings[item]->set_active(delivered[item]->active_self());
   });

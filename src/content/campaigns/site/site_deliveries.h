@@ -57,7 +57,8 @@ struct DeliveryRig {
 /// point of the item carried, or else the first pick-up still waiting. The pickitem's controls are all spares.
 DeliveryRig add_deliveries(Stage& stage, Object& sensor, const DeliveryTool& tool, std::span<const Delivery> items);
 
-/// A place on the HUD for each item, filled as it is delivered: under the clock, or above the speed ({0, -1}).
-Object& add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Color color, Vec2 side = {0, 1});
+/// A place on the HUD for each item, filled as it is delivered, above the speed: clear of the guide and the hint at
+/// the top, which a machine's work keeps busy, and of the story card as the level opens.
+Object& add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Color color);
 
 }  // namespace content::site
