@@ -30,17 +30,8 @@ using game::state;
 /// The building site's levels, played on the Farm by touch.
 class BuildingSiteTest : public LevelTrialTest {
  protected:
-  void open(int level) {
-    state() = {};
-    content::building_site().choose(level);
-    LevelTrialTest::open([level](content::Stage& stage) { content::building_site().build(stage, level); },
-                         content::farm_environment);
-  }
+  void open(int level) { LevelTrialTest::open(content::building_site(), level); }
   static bool is_won() { return open_dialog() == "LevelCompleteDialog"; }
-  static std::string goal_hint() {
-    const Ref<game::RouteGuide> guide = first_live<game::RouteGuide>();
-    return guide && guide->goal() ? guide->goal()->hint : "";
-  }
   static bool any_key_pulses() {
     for (const content::ui::Prompt* prompt : content::ui::Prompt::all()) {
       if (prompt->is_live() && prompt->object().try_get<content::ui::HeldKey>()) return true;

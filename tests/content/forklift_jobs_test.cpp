@@ -23,20 +23,11 @@ using game::state;
 
 class ForkliftJobsTest : public LevelTrialTest {
  protected:
-  void open(int level) {
-    state() = {};
-    content::building_site().choose(level);
-    LevelTrialTest::open([level](content::Stage& stage) { content::building_site().build(stage, level); },
-                         content::farm_environment);
-  }
+  void open(int level) { LevelTrialTest::open(content::building_site(), level); }
   /// Played until the level is won, and then left alone until its dialog is in, before any finger can press on.
   [[nodiscard]] bool wins_within(float seconds) {
     return play_until([] { return game::level_controller().win; }, seconds) &&
            run_until([] { return open_dialog() == "LevelCompleteDialog"; }, 5);
-  }
-  static std::string goal_hint() {
-    const Ref<game::RouteGuide> guide = first_live<game::RouteGuide>();
-    return guide && guide->goal() ? guide->goal()->hint : "";
   }
   static std::string pulsing_key() {
     for (const content::ui::Prompt* prompt : content::ui::Prompt::all()) {

@@ -25,16 +25,7 @@ using game::state;
 /// Level 9 of the building site: the crane's two stops, with the work at the first shown as a cut-scene.
 class SiteCutSceneTest : public LevelTrialTest {
  protected:
-  void open() {
-    state() = {};
-    content::building_site().choose(level);
-    LevelTrialTest::open([](content::Stage& stage) { content::building_site().build(stage, level); },
-                         content::farm_environment, screen);
-  }
-  static std::string goal_hint() {
-    const Ref<game::RouteGuide> guide = first_live<game::RouteGuide>();
-    return guide && guide->goal() ? guide->goal()->hint : "";
-  }
+  void open() { LevelTrialTest::open(content::building_site(), level, screen); }
   static bool cut_scene_plays() {
     const ObjectRef set = find("TrussLift");
     return set && set->active();

@@ -16,6 +16,8 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/time/clock.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/scenery/route_guide.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/hands.h"
 
@@ -50,6 +52,18 @@ class LevelTrialTest : public testing::Test {
     ASSERT_TRUE(run_until([] { return showing_control("StartBtn") != nullptr; }, 5));
     hands.hold(showing_control("StartBtn"));
     for (int frame = 0; frame < 3; ++frame) run_frame();
+  }
+
+  /// A level of a campaign, chosen as the selection screens choose it, on a fresh game-state record.
+  void open(const content::Campaign& campaign, int level, const Screen& screen = {}) {
+    game::state() = {};
+    campaign.choose(level);
+    open([build = campaign.build, level](content::Stage& stage) { build(stage, level); }, campaign.environment, screen);
+  }
+  /// What the guide says of the goal that it leads to, or nothing.
+  static std::string goal_hint() {
+    const Ref<game::RouteGuide> guide = first_live<game::RouteGuide>();
+    return guide && guide->goal() ? guide->goal()->hint : "";
   }
 
   void run_frame() {
