@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/campaigns/works_yard.h"
 #include "content/hud/machine_controls.h"
 #include "content/worlds/scene_parts.h"
@@ -181,6 +183,30 @@ TEST_F(MachineTest, AMachinesKeysPulseOnlyWhereItsWorkIsLaidOut) {
   EXPECT_FALSE(pulsing()) << "away from its heaps, nothing tells it to dig";
   digger.set_position(spot);
   EXPECT_TRUE(run_until(pulsing, 1));
+}
+
+TEST_F(MachineTest, SpaceHoldsTheKeyThatPulsesAndNoOther) {
+  open(MachineTrial::digger);
+  const auto pulsing_key = []() -> Object* {
+    for (const ui::Prompt* prompt : ui::Prompt::all()) {
+      if (prompt->is_live() && prompt->object().try_get<ui::HeldKey>()) return &prompt->object();
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(run_until([&] { return pulsing_key() != nullptr; }, 1));
+  // Work the site by the keyboard alone until several keys have pulsed in turn.
+  std::set<std::string> held;
+  for (int frame = 0; frame < 30 * 40 && held.size() < 3; ++frame) {
+    Object* key = pulsing_key();
+    input().report_key(key_action, key != nullptr && frame % 40 != 0);  // Let go now and then, to take the next.
+    run_frames(1);
+    for (const ui::Prompt* prompt : ui::Prompt::all()) {
+      if (!prompt->object().try_get<ui::HeldKey>() || !prompt->object().get<Control>().is_held()) continue;
+      EXPECT_EQ(&prompt->object(), key) << prompt->object().name() << " is held, but it does not pulse";
+      held.insert(prompt->object().name());
+    }
+  }
+  EXPECT_GE(held.size(), 3u) << "Space took the keys of the steps in turn";
 }
 
 TEST_F(MachineTest, TheAutopilotDigsOutALevelByTheKeysAlone) {

@@ -37,6 +37,9 @@ void NextKey::on_late_update() {
     const bool pulses = key == pulsing;
     if (prompt.enabled() == pulses) continue;
     prompt.set_enabled(pulses);
+    // Space holds the key that pulses, and no other.
+    Control& control = key->get<Control>();
+    control.keys = pulses ? KeySet(control.keys | key_action) : KeySet(control.keys & ~key_action);
     if (!pulses) key->set_local_scale(1);
   }
 }
