@@ -1,6 +1,7 @@
 #include "content/art/vehicles/work_machines.h"
 #include "content/campaigns/machines.h"
 #include "content/campaigns/markers.h"
+#include "engine/base/text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -180,6 +181,20 @@ std::vector<ObjectRef> add_rocks(Object& site, Vec3 centre, int count) {
   return rocks;
 }
 
+/// Above the speed while the excavator works: how many of the rocks the crusher has taken, of the twenty it wants.
+void add_rock_count(Stage& stage, const Machine& excavator, const game::roller& crusher) {
+  Object& bottom = ui::add_anchor(stage.hud.playing, {0, -1});
+  Object& pill = ui::add_sprite(bottom, "RockCount", {0, ui::margin + 1.6f}, {2.6f, 0.8f},
+                                {.fill = ui::ink.with_alpha(0.55f), .corner = 1, .rim = colors::white.with_alpha(0.6f)})
+                     .object();
+  ui::add_sprite(pill, "Icon", {-0.85f, 0}, Vec2{0.62f}, {.fill = palette::orange, .corner = 1, .icon = icons::grab});
+  auto& count = ui::add_text(pill, "", {0.35f, 0}, {.size = 0.46f});
+  pill.add<ui::EachFrame>([&pill, &count, &crusher, keys = ObjectRef(excavator.keys)] {
+    pill.set_local_scale(keys->local_scale().x > 0 ? 1 : 0);
+    count.text = formatted("{} / {}", std::min(crusher.i, game::roller::rocks_to_win), game::roller::rocks_to_win);
+  });
+}
+
 Object& lay_out_crusher(Stage& stage, const Machine& excavator, int rocks, const WorkSpot& spot) {
   Object& house = excavator.vehicle.child("Body/House anchor/House");
   Object& boom = house.child("Upright/Boom");
@@ -204,6 +219,8 @@ Object& lay_out_crusher(Stage& stage, const Machine& excavator, int rocks, const
   crusher.controls.put(0, excavator.keys);
   crusher.controls.put(1, stage.hud.controls.driving);
   crusher.map = spare();
+
+  add_rock_count(stage, excavator, crusher);
 
   auto& hold = grab.add<GrabHold>(grab.child("Jaws"), add_rocks(site, pile, rocks));
   add_ring(site, pile * Vec3{1, 0, 1}, "", {icons::grab, palette::orange, "Pick up rocks with the grab"})
