@@ -16,22 +16,6 @@ namespace {
 using controllers::CameraSubject;
 using controllers::Framing;
 
-/// High and far enough back to see the works over the cab.
-Framing works_framing(VehicleKind kind) {
-  struct View {
-    VehicleKind kind;
-    float distance, height;
-    float look_ahead = 0;  ///< Below 0, it looks down at what the machine works on behind it.
-  };
-  constexpr View views[] = {{VehicleKind::digger, 13.5f, 8.5f, -2},    {VehicleKind::excavator, 12, 8},
-                            {VehicleKind::forklift, 6.5f, 7.5f, 2.5f}, {VehicleKind::crane, 15, 9.5f},
-                            {VehicleKind::loader, 10.5f, 10},          {VehicleKind::dump_truck, 12, 6.5f, -2}};
-  const View& view =
-      *std::find_if(std::begin(views), std::end(views), [kind](const View& v) { return v.kind == kind; });
-  return {.distance = view.distance, .height = view.height, .top = vehicle_size(kind).y, .look_ahead = view.look_ahead};
-}
-
-/// `left_columns` of its keys' pairs go at the left thumb, and the next at the right.
 Machine add_machine(Stage& stage, VehicleKind kind, const Pose& pose, const std::vector<ui::JointKey>& keys,
                     int left_columns = 3) {
   Object& vehicle = stage.add_vehicle(stage.level, {.kind = kind, .paint = palette::yellow}, pose);
@@ -55,6 +39,21 @@ ui::JointKey key(Machine& machine, std::string name, char32_t icon, std::string 
 
 }  // namespace
 
+Framing works_framing(VehicleKind kind) {
+  struct View {
+    VehicleKind kind;
+    float distance, height;
+    float look_ahead = 0;  ///< Below 0, it looks down at what the machine works on behind it.
+  };
+  constexpr View views[] = {{VehicleKind::digger, 13.5f, 8.5f, -2},    {VehicleKind::excavator, 12, 8},
+                            {VehicleKind::forklift, 6.5f, 7.5f, 2.5f}, {VehicleKind::crane, 16, 13},
+                            {VehicleKind::loader, 10.5f, 10},          {VehicleKind::dump_truck, 12, 6.5f, -2}};
+  const View& view =
+      *std::find_if(std::begin(views), std::end(views), [kind](const View& v) { return v.kind == kind; });
+  return {.distance = view.distance, .height = view.height, .top = vehicle_size(kind).y, .look_ahead = view.look_ahead};
+}
+
+/// `left_columns` of its keys' pairs go at the left thumb, and the next at the right.
 bool WorkSpot::holds(const Object& machine) const {
   const Vec3 offset = machine.position() - pose.position;
   return glm::length(Vec2{offset.x, offset.z}) < reach &&

@@ -2,6 +2,7 @@
 
 #include "content/campaigns/stage.h"
 #include "content/hud/machine_controls.h"
+#include "controllers/camera/follow_camera.h"
 
 /// The work machines of the building site, for a campaign to place. Each drives as the other vehicles do, under a
 /// camera that keeps its works in view, and has keys that move its joints while they are held.
@@ -12,6 +13,9 @@ struct Machine {
   Object& keys;        ///< The handle of its keys, at scale 0 until the level shows them.
   ui::NextKey& coach;  ///< Says which key pulses; a site or a mission gives it its rule.
 };
+
+/// High and far enough back to see the machine's works over its cab, and the road over a crane's jib.
+controllers::Framing works_framing(VehicleKind kind);
 
 Machine add_digger(Stage& stage, const Pose& pose);
 Machine add_excavator(Stage& stage, const Pose& pose);

@@ -232,8 +232,7 @@ void build_level(Stage& stage, int level) {
   crane.set_name("MobileCrane");
   crane.set_parent(anchor, Space::world);
   add_crane_jib(crane);
-  crane.get<controllers::CameraSubject>().framing = {
-      .distance = 15, .height = 9.5f, .top = vehicle_size(VehicleKind::crane).y};
+  crane.get<controllers::CameraSubject>().framing = works_framing(VehicleKind::crane);
   Stage::add_follow_camera(stage.vehicle_views, crane, driving_depth);
 
   auto& run = crane.add<GameWin>();
