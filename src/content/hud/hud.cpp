@@ -65,16 +65,19 @@ Hud::Hud(const WorldPlan& plan, game::Player& player, Action pause_button, Actio
 
 void Hud::add_minimap(const WorldPlan& plan, game::Player& player) {
   const Vec2 centre{margin + map_size / 2, -margin - map_size / 2};
-  Object& frame =
-      add_sprite(map, "Minimap", centre, Vec2{map_size}, {.fill = colors::white, .corner = map_size, .shadow = 0.25f})
-          .object();
-  minimap =
-      frame.add_child("Map").add<controllers::Minimap>(map_picture(plan), plan.extent,
-                                                       controllers::MinimapSettings{.diameter = map_size - 0.16f,
-                                                                                    .own_icon = icons::pointer,
-                                                                                    .own_color = palette::blue,
-                                                                                    .route_color = palette::yellow});
+  Sprite& disc =
+      add_sprite(map, "Minimap", centre, Vec2{map_size}, {.fill = colors::white, .corner = map_size, .shadow = 0.25f});
+  minimap = disc.object().add_child("Map").add<controllers::Minimap>(
+      map_picture(plan), plan.extent,
+      controllers::MinimapSettings{.diameter = map_size - 0.16f,
+                                   .own_icon = icons::pointer,
+                                   .own_color = palette::blue,
+                                   .route_color = palette::yellow});
   minimap->target = player.object();
+  // A step that puts the map away takes its white disc with it.
+  disc.object().add<EachFrame>([&disc, shown = ObjectRef(minimap->object())] {
+    if (disc.enabled() != shown->active_self()) disc.set_enabled(shown->active_self());
+  });
 
   Object& purse =
       add_sprite(map, "Purse", {centre.x, -margin - map_size - 0.48f}, {2.3f, 0.68f}, glass_look(1)).object();

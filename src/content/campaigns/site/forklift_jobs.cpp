@@ -206,7 +206,7 @@ game::GameWin& add_stops(Stage& stage, Object& vehicle) {
   stops.anima = spare_slots(1);
   stops.chart = spare_slots(8);
   stops.camers = spare_slots(5);
-  stops.map = stage.hud.map;
+  stops.map = stage.hud.minimap->object();
   Object& thud = vehicle.add_child("Thud");
   thud.add<AudioSource>(sounds::bump());
   stops.timer = thud;
