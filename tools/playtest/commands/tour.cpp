@@ -58,7 +58,8 @@ const std::vector<View>& views_of(int environment) {
       {"lighthouse_lane", {190, 2.6f, 40}, {200, 10, 130}},
       {"beach", {-150, 3, -14}, {-220, 0, 10}},
       {"islands", {-40, 14, 20}, {-40, 0, 180}},
-      {"whole_harbour", {0, 240, -330}, {0, 0, 20}},
+      {"quay_from_the_sea", {-60, 4, 45}, {-80, 0, 5}},
+      {"whole_harbour", {40, 190, 260}, {0, 0, -30}},
   };
   return environment == 3 ? harbour : environment == 2 ? farm : town;
 }

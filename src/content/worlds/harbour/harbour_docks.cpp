@@ -78,7 +78,7 @@ void build_warehouses(SceneryBuilder& builder) {
     x += 21;
   }
   // Pallets and crates on the quay before them.
-  for (float at = -40; at < 45; at += 13) builder.place(crates(), {at, 6}, random.between(-10, 10));
+  for (float at = -40; at < 45; at += 13) builder.place(crates(), Pose{{at, 0, 6}, random.between(-10, 10)});
 }
 
 void build_container_yard(SceneryBuilder& builder) {

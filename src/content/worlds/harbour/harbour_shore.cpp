@@ -13,7 +13,7 @@ constexpr float sea_bed = -5;
 /// The quay wall's face stands on this line; its coping reaches back onto the land.
 constexpr float wall_face = quay_edge + 2, wall_depth = 2.5f;
 constexpr float ground_facet = 5;
-constexpr Color stone = blend(rock, sand, 0.35f), coping = blend(pavement, rock, 0.3f);
+constexpr Color stone = blend(rock, slate, 0.3f), coping = blend(pavement, rock, 0.3f);
 constexpr Color planks = wood.shaded(0.95f), sea_sand = blend(sand, rock, 0.25f);
 
 /// The wooded hills that close the south, the west and the east.
@@ -59,7 +59,7 @@ Model quay_wall(float length) {
   wall.solid_block({0, sea_bed, -wall_depth / 2}, {length, -sea_bed, wall_depth}, stone);
   wall.body.box({0, -0.08f, -wall_depth / 2}, {length + 0.02f, 0.2f, wall_depth + 0.2f}, coping);
   // Weed and wet at the tide line.
-  wall.trim.plate({0, sea_level + 0.2f, 0.01f}, {length, 0.5f}, dark_leaf.shaded(0.7f));
+  wall.trim.plate({0, sea_level + 0.3f, 0.02f}, {length, 0.6f}, dark_leaf.shaded(0.8f));
   wall.trim.rod({-length / 2 + 1, sea_bed + 1, 0.2f}, {-length / 2 + 1, 0, 0.2f}, 0.05f, steel, 4);
   wall.trim.rod({-length / 2 + 1.5f, sea_bed + 1, 0.2f}, {-length / 2 + 1.5f, 0, 0.2f}, 0.05f, steel, 4);
   return wall;
@@ -67,7 +67,10 @@ Model quay_wall(float length) {
 
 /// Lays the quay wall along the shore, open where the slipways go down, with bollards along its top.
 void line_quay(SceneryBuilder& builder, float from, float to) {
-  builder.run({from, wall_face}, {to, wall_face}, [](float length) { return quay_wall(length); });
+  // Level with the quay, whatever the sea bed does below: in pieces short enough to be culled.
+  const float pieces = std::ceil((to - from) / 20), length = (to - from) / pieces;
+  const Model piece = quay_wall(length);
+  for (float i = 0.5f; i < pieces; ++i) builder.place(piece, Pose{{from + i * length, 0, wall_face}, north});
   for (float x = from + 4; x < to - 2; x += 12) {
     const bool at_a_pier = std::any_of(std::begin(pier_decks), std::end(pier_decks),
                                        [x](Rect deck) { return x > deck.x - 3 && x < deck.max().x + 3; });
@@ -169,7 +172,9 @@ void build_islands(SceneryBuilder& builder) {
 
 float land_height(Vec2 point) {
   const float rise = hills(point);
-  if (point.y <= quay_edge && point.x >= quay_west) return verge_level + rise;
+  // The sea bed drops under the quay's paving already, so that no shallows show at the foot of its wall.
+  constexpr float drop_from = quay_edge - 5;
+  if (point.y <= drop_from && point.x >= quay_west) return verge_level + rise;
   if (headland.contains(point)) {
     const float inside = std::min(point.x - headland.x, headland.max().y - point.y);
     return glm::mix(sea_bed, verge_level, glm::smoothstep(0.f, 2.f, inside)) + rise;
@@ -179,8 +184,8 @@ float land_height(Vec2 point) {
     const float shore = glm::mix(verge_level, sea_bed, glm::smoothstep(5.f, 70.f, point.y));
     return std::max(shore + rise, island_height(point));
   }
-  const float from_wall = point.y - quay_edge;
-  return std::max(glm::mix(verge_level, sea_bed, glm::smoothstep(0.f, 4.f, from_wall)), island_height(point)) + rise;
+  const float out = point.y - drop_from;
+  return std::max(glm::mix(verge_level, sea_bed, glm::smoothstep(0.f, 4.f, out)), island_height(point)) + rise;
 }
 
 void build_quays(SceneryBuilder& builder) {

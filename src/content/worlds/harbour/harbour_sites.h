@@ -17,8 +17,6 @@ inline constexpr float gantry_boom_height = 22;
 inline constexpr Pose lighthouse = at(205, 132);
 inline constexpr Pose harbour_office = at(-20, 2.5f, south);
 inline constexpr Pose fish_crane = at(-70, 6);
-/// Flags on the pier heads and the harbour office.
-inline constexpr Pose flags[] = {at(-100, 63), at(-5, 103), at(30, 53), at(-14, 2)};
 
 }  // namespace site
 
