@@ -80,7 +80,7 @@ void build_market_hall(SceneryBuilder& builder) {
                        hall.height + 2 * eaves, roofing);
   }
   // A pale ceiling under the roof, which keeps the hall bright inside.
-  walls.body.box({0, wall_height - 0.45f, hall.centre().y}, {hall.width, 0.1f, hall.height}, cream);
+  walls.body.box({0, wall_height - 0.9f, hall.centre().y}, {hall.width, 0.1f, hall.height}, cream);
   walls.body.box({0, wall_height + rise + 0.3f, hall.centre().y}, {2.2f, 0.8f, hall.height + 2}, glowing(lamplight));
   walls.signboard(U"MARKET HALL", {0, wall_height + 1.6f, front + eaves + 0.02f}, {14, 2}, navy, cream);
   walls.add(roof(Roof::flat, {2 * door + 3, 2}, red, hall_wall), {0, wall_height - 1.8f, front + 1});
