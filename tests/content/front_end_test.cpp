@@ -130,10 +130,16 @@ TEST_F(FrontEnd, APlaceIsBoughtWithExactlyEnoughCoinsAndRefusedWithOneLess) {
   ASSERT_TRUE(open_places("CarMode"));
   EXPECT_FALSE(find("Environment2")->find_child("Lock")->active_self());
 
-  // A place whose world is still to come is not for sale.
-  set_coins(5000);
+  // The Harbour costs 3000 the same way.
+  set_coins(2999);
   ASSERT_TRUE(tap("Environment3"));
-  EXPECT_FALSE(find("Environment3")->find_child("Lock") || find("UnlockPanel"));
+  ASSERT_TRUE(tap("BuyEnvironment"));
+  EXPECT_FALSE(game::modeselection::is_bought(3));
+  session.run_seconds(1.1f);
+  set_coins(3000);
+  ASSERT_TRUE(tap("BuyEnvironment"));
+  EXPECT_TRUE(game::modeselection::is_bought(3));
+  EXPECT_EQ(game::coins::balance(), 0);
 }
 
 TEST_F(FrontEnd, TheChosenModeAndPlaceLeadToTheirLevelsAndTheBackButtonsLeadHome) {

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   add_level_choice(add_command("bench", "Measures a drawn and a headless run", playtest::bench), options);
 
   CLI::App& tour = add_command("tour", "Drives about a world and takes pictures of its sights", playtest::tour);
-  tour.add_option("environment", options.level, "1 Town, 2 Farm");
+  tour.add_option("environment", options.level, "1 Town, 2 Farm, 3 Harbour");
   tour.add_option("--shots", options.shots, "A folder for the pictures");
   add_size(tour, options);
 

@@ -1,6 +1,7 @@
 #include "content/worlds/world.h"
 
 #include "content/worlds/farm/farm.h"
+#include "content/worlds/harbour/harbour.h"
 #include "content/worlds/town/town.h"
 
 namespace content {
@@ -8,7 +9,8 @@ namespace content {
 namespace {
 
 constexpr World worlds[] = {{"Town", town::plan, town::preparations, town::build},
-                            {"Farm", farm::plan, farm::preparations, farm::build}};
+                            {"Farm", farm::plan, farm::preparations, farm::build},
+                            {"Harbour", harbour::plan, harbour::preparations, harbour::build}};
 
 }  // namespace
 

@@ -47,7 +47,21 @@ const std::vector<View>& views_of(int environment) {
       {"pastures", {165, 4, -40}, {165, 0, -90}},
       {"whole_farm", {0, 240, -330}, {0, 0, -10}},
   };
-  return environment == 2 ? farm : town;
+  static const std::vector<View> harbour{
+      {"quay_street", {-140, 2.6f, -8}, {-60, 2, -2}},
+      {"quay_above", {-60, 55, -60}, {-10, 0, 20}},
+      {"north_pier", {0, 2.4f, 20}, {0, 1, 100}},
+      {"docks_above", {40, 60, -100}, {100, 0, -30}},
+      {"crane_quay", {60, 2.6f, 0}, {120, 8, 8}},
+      {"market_hall_door", {0, 2.4f, -80}, {0, 3, -104}},
+      {"market_hall_inside", {-36, 3, -108}, {10, 1, -160}},
+      {"lighthouse_lane", {190, 2.6f, 40}, {200, 10, 130}},
+      {"beach", {-150, 3, -14}, {-220, 0, 10}},
+      {"islands", {-40, 14, 20}, {-40, 0, 180}},
+      {"quay_from_the_sea", {-60, 4, 45}, {-80, 0, 5}},
+      {"whole_harbour", {40, 190, 260}, {0, 0, -30}},
+  };
+  return environment == 3 ? harbour : environment == 2 ? farm : town;
 }
 
 double peak_megabytes() {

@@ -1,0 +1,112 @@
+#include "content/art/amusements.h"
+#include "content/art/farmyard.h"
+#include "content/worlds/harbour/harbour_sites.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/scenery/effects.h"
+#include "game/scenery/movers.h"
+#include "game/scenery/spinners.h"
+
+namespace content::harbour {
+namespace {
+
+using namespace palette;
+
+constexpr float prop_distance = 140, landmark_distance = 0;
+
+/// A mesh under an anchor, so that its component can move it about its own origin.
+Object& add_prop(Object& root, std::string name, const Pose& pivot, MeshPtr mesh, float draw_distance = prop_distance) {
+  Object& prop = root.add_child(name + " anchor", pivot.position, y_axis * pivot.heading).add_child(name);
+  prop.add<MeshRenderer>(std::move(mesh)).draw_distance = draw_distance;
+  return prop;
+}
+
+/// Shifts a prop's anchor so that the prop stays where it is, at the local height that its component expects.
+Object& at_local_height(Object& prop, float y) {
+  prop.parent()->translate(-y_axis * y);
+  prop.set_local_position(y_axis * y);
+  return prop;
+}
+
+void add_beacon(Object& root, Vec3 position, Color color, float halo) {
+  Object& beacon = root.add_child("Beacon", position);
+  auto& light = beacon.add<Light>(Light::Kind::lamp, color);
+  light.halo = halo;
+  light.range = 0;
+  beacon.add<game::lightseffect>().lig = light;
+}
+
+MeshPtr spreader() {
+  MeshKit kit;
+  kit.box({0, -0.4f, 0}, {2.8f, 0.5f, 12.4f}, yellow);
+  for (const float z : {-4.f, 4.f}) kit.rod({0, -0.2f, z}, {0, 8, 0}, 0.05f, charcoal, 4);
+  kit.box({0, -1.9f, 0}, {2.5f, 2.6f, 12.2f}, red);
+  return kit.finish();
+}
+
+MeshPtr gull() {
+  MeshKit kit;
+  kit.ball(Vec3{0}, {0.16f, 0.14f, 0.42f}, white, 6);
+  kit.ball({0, 0.1f, 0.34f}, Vec3{0.11f}, white, 6);
+  kit.rod({0, 0.08f, 0.46f}, {0, 0.06f, 0.56f}, 0.03f, yellow, 4);
+  for (const float side : {-1.f, 1.f}) {
+    kit.face({{0, 0.05f, 0.12f}, {side * 0.55f, 0.18f, 0.02f}, {side * 0.95f, 0.1f, -0.12f}, {0, 0.05f, -0.12f}},
+             white.shaded(0.95f));
+    kit.face({{0, 0.05f, -0.12f}, {side * 0.95f, 0.1f, -0.12f}, {side * 0.55f, 0.18f, 0.02f}, {0, 0.05f, 0.12f}},
+             rock.shaded(1.2f));
+    kit.face({{side * 0.95f, 0.1f, -0.12f}, {side * 1.1f, 0.08f, -0.2f}, {side * 0.8f, 0.09f, -0.18f}}, charcoal);
+  }
+  return kit.finish();
+}
+
+void add_cranes(Object& root) {
+  // The gantries' spreaders go up and down over the berth, as if loading a ship.
+  int i = 0;
+  for (const Pose& gantry : site::gantries) {
+    Object& box = add_prop(root, "Spreader", gantry.moved({0, site::gantry_boom_height - 9, 24}), spreader());
+    box.add<game::container>();
+    if (i++) box.parent()->translate(y_axis * 1.5f);
+    add_beacon(root, gantry.position + Vec3{0, site::gantry_boom_height + 0.4f, 31}, red, 1.6f);
+  }
+  // A harbour crane on the fish quay turns its jib.
+  Object& jib =
+      add_prop(root, "Jib", site::fish_crane.moved(y_axis * crane_jib_height), crane_jib(yellow), landmark_distance);
+  jib.add<game::LoopRotateQib>().speed = 5;
+}
+
+void add_boats(Object& root) {
+  const std::pair<Pose, Color> boats[] = {
+      {{{-92, sea_level, 40}, 10}, red},    {{{-112, sea_level, 30}, 170}, blue}, {{{12, sea_level, 70}, 0}, orange},
+      {{{-14, sea_level, 55}, 180}, teal},  {{{42, sea_level, 30}, 20}, yellow},  {{{-60, sea_level, 140}, 80}, red},
+      {{{60, sea_level, 120}, 250}, white}, {{{-180, sea_level, 80}, 300}, pink}, {{{150, sea_level, 200}, 120}, blue}};
+  for (const auto& [pose, color] : boats)
+    at_local_height(add_prop(root, "Boat", pose, sailing_boat(color), 260), -0.35f).add<game::moneybox>();
+}
+
+void add_gulls(Object& root, Random& random) {
+  const MeshPtr bird = gull();
+  const Vec2 haunts[] = {{0, 40}, {-100, 30}, {100, 30}, {205, 130}, {-140, 175}};
+  for (const Vec2 haunt : haunts) {
+    for (int i = 0; i < 3; ++i) {
+      const float height = random.between(9, 18), radius = random.between(6, 16);
+      Object& pivot = root.add_child("Gull anchor", {haunt.x, height, haunt.y}, y_axis * random.between(0, 360));
+      pivot.add<game::LoopRotateQib>().speed = random.between(18, 30) * (i % 2 ? -1.f : 1.f);
+      Object& gull = pivot.add_child("Gull", x_axis * radius, {0, i % 2 ? 180.f : 0.f, i % 2 ? 12.f : -12.f});
+      gull.add<MeshRenderer>(bird).draw_distance = 90;
+      gull.add<game::moneybox>();
+    }
+  }
+}
+
+}  // namespace
+
+void add_moving_props(Object& root) {
+  Object& props = root.add_child("Moving props");
+  Random random{11};
+  add_cranes(props);
+  add_boats(props);
+  add_gulls(props, random);
+  add_beacon(props, site::lighthouse.position + lighthouse_lamp - y_axis * 0.5f, lamplight, 7);
+}
+
+}  // namespace content::harbour

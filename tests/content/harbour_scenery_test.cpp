@@ -1,0 +1,143 @@
+#include "content/worlds/harbour/harbour.h"
+#include "content/worlds/scenery.h"
+#include "controllers/car/car_controller.h"
+#include "engine/physics/raycast.h"
+#include "engine/scene/dispatcher.h"
+#include "engine/store/preferences.h"
+#include "game/core/game_controller.h"
+#include "game/core/player.h"
+#include "game/menus/mode_selection.h"
+#include "game/menus/vehicle_selection.h"
+#include "support/engine_test.h"
+#include "support/play_test.h"
+
+namespace content {
+namespace {
+
+class HarbourScenery : public EngineTest {
+ protected:
+  HarbourScenery() {
+    harbour::build(spawn("World"));
+    run_frames(2);
+  }
+
+  /// Nothing fixed stands on the line, from a bumper's height up to that of a bus's roof.
+  static testing::AssertionResult is_clear(Vec3 from, Vec3 to) {
+    for (const float height : {0.3f, 3.f}) {
+      if (const auto hit = raycast({from + y_axis * height, glm::normalize(to - from)}, glm::distance(from, to),
+                                   {.bodies = false})) {
+        return testing::AssertionFailure() << "blocked by " << hit->collider->object().name() << " at (" << hit->point.x
+                                           << ", " << hit->point.z << ")";
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
+  /// The height of whatever wheels would stand on there, if anything.
+  static std::optional<float> floor_at(Vec2 point) {
+    const auto hit = raycast({{point.x, 20, point.y}, -y_axis}, 40, {.bodies = false});
+    if (!hit) return std::nullopt;
+    return hit->point.y;
+  }
+
+  const WorldPlan& plan = harbour::plan();
+};
+
+TEST_F(HarbourScenery, EveryPlaceIsOnLevelLandOrADeckThatTheStreetsLeadTo) {
+  std::vector<Place> places = plan.stops;
+  places.insert(places.end(), plan.pumps.begin(), plan.pumps.end());
+  places.insert(places.end(), std::begin(harbour::market_shelves), std::end(harbour::market_shelves));
+  places.push_back(plan.free_drive_start);
+  const Pose start = plan.free_drive_start;
+  for (const Place& place : places) {
+    EXPECT_TRUE(harbour::is_land(on_map(place.position))) << place.name;
+    // A shelf is solid; one stands beside it.
+    const Vec2 foot = on_map(place.position) + (place.name.ends_with("Shelves") ? Vec2{3.5f, 0} : Vec2{0});
+    const auto floor = floor_at(foot);
+    ASSERT_TRUE(floor) << place.name;
+    EXPECT_NEAR(*floor, 0, 0.1f) << place.name;
+    const RoadGraph::Nearest road = plan.roads.nearest(place.position);
+    EXPECT_LT(road.distance, 100) << place.name;
+    EXPECT_FALSE(plan.roads.route(start, road.point, std::nullopt, {}).empty()) << place.name;
+  }
+}
+
+TEST_F(HarbourScenery, StreetsRunOnLandAndAreClearFromKerbToKerb) {
+  constexpr float step = 0.24f;  // Less than the thinnest post.
+  for (const RoadGraph::Road& road : plan.roads.roads()) {
+    const Vec3 from = plan.roads.junctions()[size_t(road.from)], to = plan.roads.junctions()[size_t(road.to)];
+    const Vec3 right = right_of(glm::normalize(to - from));
+    const float reach = road.width / 2 + (road.kind == RoadGraph::Kind::street ? harbour::pavement_width - 1 : 0);
+    for (float aside = -reach; aside <= reach; aside += step) {
+      EXPECT_TRUE(is_clear(from + right * aside, to + right * aside));
+      for (const Vec3 end : {from, to}) EXPECT_TRUE(harbour::is_land(on_map(end + right * aside)));
+    }
+  }
+}
+
+TEST_F(HarbourScenery, TheMarketHallIsOpenOnlyAtItsDoorAndItsAislesAreClear) {
+  const Vec3 street{0, 0, -92}, back{0, 0, -176};
+  EXPECT_TRUE(is_clear(street, back));
+  // Round the shelves: across the front of the hall and down the aisles between them.
+  EXPECT_TRUE(is_clear({-37, 0, -118}, {37, 0, -118}));
+  for (const float x : {-35.f, -21.f, 21.f, 35.f}) EXPECT_TRUE(is_clear({x, 0, -110}, {x, 0, -176})) << x;
+  // Beside the door the front is closed, and so are the sides and the back.
+  EXPECT_FALSE(is_clear({-20, 0, -112}, {-20, 0, -92}));
+  EXPECT_FALSE(is_clear({-30, 0, -140}, {-50, 0, -140}));
+  EXPECT_FALSE(is_clear({30, 0, -140}, {50, 0, -140}));
+  EXPECT_FALSE(is_clear({0, 0, -170}, {0, 0, -190}));
+}
+
+TEST_F(HarbourScenery, ThePiersAndTheQuayStopAtTheSea) {
+  // Wheels stand on the quay and the decks, and nothing at all holds them up over open water.
+  for (const Vec2 deck : {Vec2{-100, 40}, Vec2{0, 100}, Vec2{30, 50}, Vec2{100, 8}})
+    EXPECT_NEAR(floor_at(deck).value_or(-9), 0, 0.1f) << deck.x;
+  for (const Vec2 sea : {Vec2{-50, 60}, Vec2{60, 80}, Vec2{0, 160}, Vec2{-200, 120}})
+    EXPECT_LT(floor_at(sea).value_or(-9), harbour::sea_level) << sea.x << ", " << sea.y;
+  // A railing closes each pier's sides and head.
+  EXPECT_FALSE(is_clear({0, 0, 60}, {12, 0, 60}));
+  EXPECT_FALSE(is_clear({0, 0, 95}, {0, 0, 115}));
+  EXPECT_EQ(dispatcher().aborted_handlers(), 0);
+}
+
+}  // namespace
+}  // namespace content
+
+namespace playtest {
+namespace {
+
+class HarbourFreeDrive : public PlayTest {};
+
+TEST_F(HarbourFreeDrive, TheHarbourBoughtInTheSelectionIsDrivenAboutFreely) {
+  session.run_frame();
+  ASSERT_TRUE(tap("PrivacyAccept"));
+  ASSERT_TRUE(tap("ConsentAcceptBtn"));
+  set_coins(3000);
+  session.run_seconds(0.6f);
+  ASSERT_TRUE(tap("PlayButton"));
+  ASSERT_TRUE(run_until([] { return scenes().current_index() == game::selection_scene; }, 2));
+  ASSERT_TRUE(tap("CarMode") && tap("ModeNext"));
+  ASSERT_TRUE(run_until([] { return can_press("Environment3"); }, 1));
+  ASSERT_TRUE(tap("Environment3") && tap("BuyEnvironment"));
+  ASSERT_TRUE(game::modeselection::is_bought(3));
+  ASSERT_TRUE(tap("EnvironmentBack"));
+  ASSERT_TRUE(tap("FreeRideBtn"));
+  preferences().set_int(game::select::CAR3_UNLOCKED, 1);
+  while (game::state().carsno < 2) ASSERT_TRUE(tap("NextBtn"));  // The hatchback.
+  ASSERT_TRUE(tap("SelectBtn"));
+  ASSERT_TRUE(run_until([] { return scenes().current_index() == game::gameplay_scene; }, 3,
+                        [&] {
+                          if (can_press("CloseAdvertBtn")) (void)tap("CloseAdvertBtn");
+                        }));
+  session.run_seconds(0.5f);
+  ASSERT_TRUE(find("Spreader"));  // The Harbour's gantries.
+
+  const Vec3 start = body().position();
+  hold({"Throttle"}, 4);
+  EXPECT_GT(body().get<controllers::CarController>().speed(), 15);
+  EXPECT_GT(flat_distance(body().position(), start), 20);
+  EXPECT_EQ(dispatcher().aborted_handlers(), 0);
+}
+
+}  // namespace
+}  // namespace playtest
