@@ -11,6 +11,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/core/hud.h"
+#include "game/core/level_steps.h"
 #include "game/core/progress_store.h"
 #include "game/scenery/guide_arrows.h"
 #include "game/scenery/props.h"
@@ -162,6 +164,16 @@ std::vector<Vec3> Stage::route_through(const std::vector<Pose>& places) const {
     route.insert(route.end(), leg.begin(), leg.end());
   }
   return route;
+}
+
+std::function<void()> Stage::win_on_arrival() const {
+  return [driving = hud.controls.driving, controller = Ref(controller)] {
+    game::state().b_IsTimeEnable = false;
+    driving->set_local_scale(0);
+    game::hud::show(false);
+    game::state().gamewin = true;
+    controller->call_after(0.25f, game::end_level);
+  };
 }
 
 Action Stage::start_driving() const {

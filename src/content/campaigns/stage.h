@@ -35,6 +35,9 @@ class Stage {
   void set_weather(Weather weather) const;
   /// Starts the countdown and shows the controls, with arrows to steer.
   Action start_driving() const;
+  /// Wins a level whose last stop has been reached: the clock stops, the controls and the HUD go, and the level ends
+  /// a moment later. It outlives the Stage.
+  std::function<void()> win_on_arrival() const;
 
   /// Adds what must come last.
   void finish() const;

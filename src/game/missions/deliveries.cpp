@@ -136,12 +136,12 @@ void pickitem::lifterun() {
   controls.switch_on({6, 7, 8, 9, 13});
   if (current_level() == 4) {
     controls[10]->set_active(true);
-    stops[5]->set_active(false);
-    stops.switch_on({6, 7});
+    stops[hidden_at_hand_over]->set_active(false);
+    stops.switch_on(shown_at_hand_over);
   } else if (current_level() == 13) {
     controls[11]->set_active(true);
-    stops1[5]->set_active(false);
-    stops1.switch_on({6, 7});
+    stops1[hidden_at_hand_over]->set_active(false);
+    stops1.switch_on(shown_at_hand_over);
   }
 }
 

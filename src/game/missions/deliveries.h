@@ -14,6 +14,9 @@ class pickitem final : public FadingBehaviour {
  public:
   static constexpr float bonus_seconds = 5;
   static constexpr int control_slots = 14, driving_control = 4;
+  /// Of the drop slots at the hand-over of levels 4 and 13: the one that goes, and the two that come.
+  static constexpr int hidden_at_hand_over = 5;
+  static constexpr SlotSet shown_at_hand_over{6, 7};
 
   /// One item: the names of its two triggers and the slots of the level's group.
   struct Row {

@@ -80,14 +80,8 @@ void build(Stage& stage, const CartHitch& hitch) {
   const Vec3 ahead = direction_of(hitch.cart.heading);
   // The cart faces the bike, which meets its drawbar in the bay before it.
   const Pose cart{hitch.cart.position, hitch.cart.heading + 180};
-  // The win that follows the hitch; the Stage is gone by then.
-  const auto win = [driving = stage.hud.controls.driving, controller = Ref(stage.controller)] {
-    game::state().b_IsTimeEnable = false;
-    driving->set_local_scale(0);
-    game::hud::show(false);
-    game::state().gamewin = true;
-    controller->call_after(0.25f, game::end_level);
-  };
+  // The win that follows the hitch.
+  const auto win = stage.win_on_arrival();
   const LooseCart loose = add_quad_bike_and_loose_cart(stage, hitch.start, cart, win);
   Stage::add_follow_camera(stage.vehicle_views, loose.rig.vehicle, driving_depth);
   Object& bay = add_bay(stage.level, {hitch.cart.position - ahead * 3.4f, hitch.cart.heading},

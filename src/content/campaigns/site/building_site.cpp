@@ -122,13 +122,7 @@ void build_tipping(Stage& stage, const SiteJob& job) {
   add_work_bay(stage, truck, VehicleKind::dump_truck, job.spot, {});
 
   // The pick-up is let go once it is the player's, and its arrival wins.
-  const auto win = [driving = stage.hud.controls.driving, controller = Ref(stage.controller)] {
-    game::state().b_IsTimeEnable = false;
-    driving->set_local_scale(0);
-    game::hud::show(false);
-    game::state().gamewin = true;
-    controller->call_after(0.25f, game::end_level);
-  };
+  const auto win = stage.win_on_arrival();
   second.add<ui::EachFrame>([&second, next = ObjectRef(next), spot = job.second, win, released = false]() mutable {
     if (!next->active()) return;
     if (!std::exchange(released, true)) game::free_vehicle(*next);

@@ -45,7 +45,7 @@ const CraneJob jobs[] = {
 };
 
 /// Where GameWin sets the vehicle down after the cut-scene, within its parent: the anchor lifts it to the ground.
-constexpr float set_down_height = -4.24f;
+constexpr float set_down_height = GameWin::freed_height;
 /// So that the wheels settle onto the ground rather than start inside it. Metres.
 constexpr float set_down_drop = 0.15f;
 

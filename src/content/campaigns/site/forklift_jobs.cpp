@@ -197,11 +197,15 @@ Columns add_columns(Stage& stage, const Machine& forklift, const Forks& forks, c
   return {rig, way};
 }
 
+/// The slots of the forklift's GameWin that its jobs fill: the driving controls, which its stops hide; the last stop
+/// of level 4, which that stop's rule removes; the rack's bay at level 8, which unhide1 switches off.
+enum StopSlot { driving_slot = 0, last_stop_slot = 0, rack_bay_slot = 8 };
+
 /// The GameWin on the forklift, with spares where the job has no use for a slot.
 game::GameWin& add_stops(Stage& stage, Object& vehicle) {
   auto& stops = vehicle.add<game::GameWin>();
   stops.controls = spare_slots(10);
-  stops.controls.put(0, stage.hud.controls.driving);
+  stops.controls.put(driving_slot, stage.hud.controls.driving);
   stops.stops = spare_slots(30);
   stops.anima = spare_slots(1);
   stops.chart = spare_slots(8);
@@ -236,9 +240,10 @@ void build_deliveries(Stage& stage, const ForkliftJob& job) {
   stop.set_name("4complete");
   stop.get<game::Goal>().way = way.points();
   // At the hand-over the tally goes with the forks' work, and the last stop comes.
-  columns.rig.items.stops.put(5, add_delivery_tally(stage, columns.rig, icons::works, palette::orange));
-  columns.rig.items.stops.put(6, stop);
-  add_stops(stage, vehicle).stops.put(0, stop);
+  columns.rig.items.stops.put(game::pickitem::hidden_at_hand_over,
+                              add_delivery_tally(stage, columns.rig, icons::works, palette::orange));
+  columns.rig.items.stops.put(game::pickitem::shown_at_hand_over, stop);
+  add_stops(stage, vehicle).stops.put(last_stop_slot, stop);
 }
 
 /// Lines the forklift up at the rack, once, with a button that the hand-over of GameWin::hide1 puts it there by. That
@@ -339,7 +344,7 @@ void build_rack_and_deliveries(Stage& stage, const ForkliftJob& job) {
                         {icons::works, palette::orange, "Drive up to the rack"});
   bay.get<game::Goal>().way = to_rack.points();
   bay.set_active(true);
-  stops.stops.put(8, bay);
+  stops.stops.put(rack_bay_slot, bay);
   // Back to it for the later lifts, if it has been driven off.
   const auto at_rack = [vehicle = ObjectRef(vehicle), lifting] {
     return flat_distance(vehicle->position(), lifting.position) < 0.6f &&

@@ -2,6 +2,7 @@
 #include "content/art/farmyard.h"
 #include "content/art/people.h"
 #include "content/worlds/farm/farm_sites.h"
+#include "content/worlds/moving_props.h"
 #include "content/worlds/scene_parts.h"
 #include "controllers/paths/path_follower.h"
 #include "controllers/roads/lane.h"
@@ -25,26 +26,10 @@ constexpr float prop_distance = 120, beast_distance = 90, landmark_distance = 0;
 
 /// A mesh under an anchor, so that its component can move it about its own origin.
 Object& add_prop(Object& root, std::string name, const Pose& pivot, MeshPtr mesh, float draw_distance = prop_distance) {
-  Object& prop = root.add_child(name + " anchor", pivot.position, y_axis * pivot.heading).add_child(name);
-  prop.add<MeshRenderer>(std::move(mesh)).draw_distance = draw_distance;
-  return prop;
-}
-
-/// Shifts a prop's anchor so that the prop stays where it is, at the local position that its component expects.
-Object& at_local(Object& prop, Vec3 local) {
-  prop.parent()->translate(-(prop.parent()->rotation() * local));
-  prop.set_local_position(local);
-  return prop;
+  return add_moving_prop(root, std::move(name), pivot, std::move(mesh), draw_distance);
 }
 
 Vec3 on_ground(Vec2 point) { return {point.x, land_height(point) - verge_level, point.y}; }
-
-void add_beacon(Object& root, Vec3 position, Color color) {
-  auto& light = root.add_child("Beacon", position).add<Light>(Light::Kind::lamp, color);
-  light.halo = 1.5f;
-  light.range = 0;
-  light.object().add<game::lightseffect>().lig = light;
-}
 
 /// Beasts that graze as they wander: each walks a slow circle about a point of its field.
 void add_herd(Object& root, const std::string& name, Rect field, int count, const MeshPtr& mesh, Vec2 radii,
@@ -153,7 +138,7 @@ void add_works(Object& root) {
       .add<game::LoopRotateQib>()
       .speed = -5;
   for (const Pose& crane : {site::crane, site::building_crane})
-    add_beacon(root, crane.position + y_axis * (crane_jib_height + 3.6f), red);
+    add_beacon(root, crane.position + y_axis * (crane_jib_height + 3.6f), red, 1.5f);
 
   // A pile driver on the building site, and the stamp of the quarry's crusher beside the hopper.
   kit.block(Vec3{0}, {0.9f, 1.2f, 0.9f}, charcoal);

@@ -1,6 +1,7 @@
 #include "content/art/amusements.h"
 #include "content/art/farmyard.h"
 #include "content/worlds/harbour/harbour_sites.h"
+#include "content/worlds/moving_props.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/scenery/effects.h"
@@ -16,24 +17,7 @@ constexpr float prop_distance = 140, landmark_distance = 0;
 
 /// A mesh under an anchor, so that its component can move it about its own origin.
 Object& add_prop(Object& root, std::string name, const Pose& pivot, MeshPtr mesh, float draw_distance = prop_distance) {
-  Object& prop = root.add_child(name + " anchor", pivot.position, y_axis * pivot.heading).add_child(name);
-  prop.add<MeshRenderer>(std::move(mesh)).draw_distance = draw_distance;
-  return prop;
-}
-
-/// Shifts a prop's anchor so that the prop stays where it is, at the local height that its component expects.
-Object& at_local_height(Object& prop, float y) {
-  prop.parent()->translate(-y_axis * y);
-  prop.set_local_position(y_axis * y);
-  return prop;
-}
-
-void add_beacon(Object& root, Vec3 position, Color color, float halo) {
-  Object& beacon = root.add_child("Beacon", position);
-  auto& light = beacon.add<Light>(Light::Kind::lamp, color);
-  light.halo = halo;
-  light.range = 0;
-  beacon.add<game::lightseffect>().lig = light;
+  return add_moving_prop(root, std::move(name), pivot, std::move(mesh), draw_distance);
 }
 
 MeshPtr spreader() {
@@ -80,7 +64,7 @@ void add_boats(Object& root) {
       {{{-14, sea_level, 55}, 180}, teal},  {{{42, sea_level, 30}, 20}, yellow},  {{{-60, sea_level, 140}, 80}, red},
       {{{60, sea_level, 120}, 250}, white}, {{{-180, sea_level, 80}, 300}, pink}, {{{150, sea_level, 200}, 120}, blue}};
   for (const auto& [pose, color] : boats)
-    at_local_height(add_prop(root, "Boat", pose, sailing_boat(color), 260), -0.35f).add<game::moneybox>();
+    at_local(add_prop(root, "Boat", pose, sailing_boat(color), 260), y_axis * -0.35f).add<game::moneybox>();
 }
 
 void add_gulls(Object& root, Random& random) {

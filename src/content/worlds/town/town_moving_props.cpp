@@ -1,6 +1,7 @@
 #include "content/art/amusements.h"
 #include "content/art/landmarks.h"
 #include "content/art/street_furniture.h"
+#include "content/worlds/moving_props.h"
 #include "content/worlds/town/town_sites.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
@@ -18,24 +19,7 @@ constexpr float prop_distance = 130, landmark_distance = 0;
 
 /// A mesh under an anchor, so that its component can move it about its own origin.
 Object& add_prop(Object& root, std::string name, const Pose& pivot, MeshPtr mesh, float draw_distance = prop_distance) {
-  Object& prop = root.add_child(name + " anchor", pivot.position, y_axis * pivot.heading).add_child(name);
-  prop.add<MeshRenderer>(std::move(mesh)).draw_distance = draw_distance;
-  return prop;
-}
-
-/// Shifts a prop's anchor so that the prop stays where it is, at the local height that its component expects.
-Object& at_local_height(Object& prop, float y) {
-  prop.parent()->translate(-y_axis * y);
-  prop.set_local_position(y_axis * y);
-  return prop;
-}
-
-void add_beacon(Object& root, Vec3 position, Color color, float halo) {
-  Object& beacon = root.add_child("Beacon", position);
-  auto& light = beacon.add<Light>(Light::Kind::lamp, color);
-  light.halo = halo;
-  light.range = 0;
-  beacon.add<game::lightseffect>().lig = light;
+  return add_moving_prop(root, std::move(name), pivot, std::move(mesh), draw_distance);
 }
 
 void add_rides(Object& root) {
@@ -45,7 +29,7 @@ void add_rides(Object& root) {
   Object& swings = add_prop(root, "Swings", site::swings.moved(swing_bar), swing_seats());
   swings.parent()->rotate(-x_axis * 40.f);
   swings.add<game::updown1>();
-  at_local_height(add_prop(root, "Balloon", {{-45, 48, 150}}, hot_air_balloon(), landmark_distance), 0)
+  at_local(add_prop(root, "Balloon", {{-45, 48, 150}}, hot_air_balloon(), landmark_distance), Vec3{0})
       .add<game::container>();
 
   const std::pair<Pose, Color> boats[] = {{{{site::pond_centre.x + 3, 0, 8}, 30}, red},
@@ -53,7 +37,7 @@ void add_rides(Object& root) {
                                           {{{45, lake_level, -226}, 290}, blue},
                                           {{{-120, lake_level, -250}, 110}, red}};
   for (const auto& [pose, color] : boats)
-    at_local_height(add_prop(root, "Boat", pose, sailing_boat(color), 200), -0.35f).add<game::moneybox>();
+    at_local(add_prop(root, "Boat", pose, sailing_boat(color), 200), y_axis * -0.35f).add<game::moneybox>();
 
   const MeshPtr pinwheel = rotor(6, 0.6f, 0.28f, pink, yellow);
   add_prop(root, "Pinwheel", site::swings.moved({2, 3.3f, 0.2f}), pinwheel).add<game::whelling>();
