@@ -243,6 +243,7 @@ void build_deliveries(Stage& stage, const ForkliftJob& job) {
   columns.rig.items.stops.put(game::pickitem::hidden_at_hand_over,
                               add_delivery_tally(stage, columns.rig, icons::works, palette::orange));
   columns.rig.items.stops.put(game::pickitem::shown_at_hand_over, stop);
+  add_delivery_sounds(stage, columns.rig);
   add_stops(stage, vehicle).stops.put(last_stop_slot, stop);
 }
 
@@ -322,6 +323,7 @@ void build_rack_and_deliveries(Stage& stage, const ForkliftJob& job) {
   Columns columns = add_columns(stage, forklift, forks, job, way, job.rack_x);
   columns.rig.guides.set_active(false);
   add_delivery_tally(stage, columns.rig, icons::works, palette::orange);
+  add_delivery_sounds(stage, columns.rig);
   for (const ObjectRef& pick_up : columns.rig.pick_ups) pick_up->set_active(false);
   stage.level.add<ui::EachFrame>([rig = columns.rig, lifts_done, started = false]() mutable {
     if (started || lifts_done() < 3) return;

@@ -163,21 +163,6 @@ Object& add_skip(Object& parent, const Pose& pose, float rim) {
   return skip;
 }
 
-/// A thud as the tool takes a load, and a chime as one is delivered.
-void add_load_sounds(Stage& stage, const DeliveryRig& rig) {
-  Object& cues = stage.level.add_child("LoadSounds");
-  auto& taken = cues.add<AudioSource>(sounds::bump());
-  auto& delivered = cues.add<AudioSource>(sounds::time_bonus());
-  cues.add<ui::EachFrame>([&taken, &delivered, rig, carrying = false, count = 0]() mutable {
-    int now = 0;
-    for (const ObjectRef& look : rig.delivered) now += look->active_self() ? 1 : 0;
-    if (now > count) delivered.play();
-    if (rig.is_carrying() && !carrying) taken.play();
-    count = now;
-    carrying = rig.is_carrying();
-  });
-}
-
 struct Heap {
   float turn;  ///< Of the works, from straight ahead.
   Color top, side;
@@ -233,7 +218,7 @@ void build_loader_job(Stage& stage) {
   rig.guides.set_active(false);
   sensor.add<BucketMouth>(bucket);
   add_delivery_tally(stage, rig, icons::dig, palette::orange);
-  add_load_sounds(stage, rig);
+  add_delivery_sounds(stage, rig);
 
   loader.coach.next = [rule = LoaderRule(loader, rig, bucket, pivot, aim), bay, machine = ObjectRef(loader.vehicle)] {
     return bay.holds(*machine) ? rule() : ObjectRef();
@@ -464,7 +449,7 @@ void build_crane_job(Stage& stage) {
   rig.items.controls.put(game::pickitem::driving_control, stage.hud.controls.driving);
   rig.guides.set_active(false);
   add_delivery_tally(stage, rig, icons::works, palette::blue);
-  add_load_sounds(stage, rig);
+  add_delivery_sounds(stage, rig);
 
   std::vector<ObjectRef> bays;
   for (const CraneStop& stop : stops) {

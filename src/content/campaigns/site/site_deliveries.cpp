@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/scenery/route_guide.h"
@@ -126,6 +128,20 @@ Object& add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, 
     for (size_t item = 0; item < fillings.size(); ++item) fillings[item]->set_active(delivered[item]->active_self());
   });
   return tally.row;
+}
+
+void add_delivery_sounds(Stage& stage, const DeliveryRig& rig) {
+  Object& cues = stage.level.add_child("DeliverySounds");
+  auto& taken = cues.add<AudioSource>(sounds::bump());
+  auto& delivered = cues.add<AudioSource>(sounds::time_bonus());
+  cues.add<ui::EachFrame>([&taken, &delivered, rig, carrying = false, count = 0]() mutable {
+    int now = 0;
+    for (const ObjectRef& look : rig.delivered) now += look->active_self() ? 1 : 0;
+    if (now > count) delivered.play();
+    if (rig.is_carrying() && !carrying) taken.play();
+    count = now;
+    carrying = rig.is_carrying();
+  });
 }
 
 }  // namespace content::site

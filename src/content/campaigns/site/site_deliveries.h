@@ -60,5 +60,7 @@ DeliveryRig add_deliveries(Stage& stage, Object& sensor, const DeliveryTool& too
 /// A place on the HUD for each item, filled as it is delivered, above the speed: clear of the guide and the hint at
 /// the top, which a machine's work keeps busy, and of the story card as the level opens.
 Object& add_delivery_tally(Stage& stage, const DeliveryRig& rig, char32_t icon, Color color);
+/// A thud as the tool takes an item, and a chime as one is delivered.
+void add_delivery_sounds(Stage& stage, const DeliveryRig& rig);
 
 }  // namespace content::site
