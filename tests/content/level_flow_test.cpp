@@ -118,6 +118,20 @@ TEST_F(LevelFlow, AWinThatTheCountdownOvertakesIsShownAfterContinue) {
   EXPECT_TRUE(wait_for_dialog("LevelCompleteDialog"));
 }
 
+TEST_F(LevelFlow, ContinueGoesOnFromTheCoursesPointButForgetsTheSpotThatTheWalkerStoodIn) {
+  for (const bool course : {true, false}) {
+    SCOPED_TRACE(course);
+    begin("bus", 1);
+    (void)play_until([] { return false; }, 1);
+    state().course_resumes = course;
+    state().point = 3;
+    state().timer = 1.5f;
+    ASSERT_TRUE(wait_for_dialog("TimeOverDialog") && tap("ContinueBtn"));
+    session.run_seconds(0.5f);
+    EXPECT_EQ(state().point, course ? 3 : 0);
+  }
+}
+
 TEST_F(LevelFlow, ReplayAndFreeDriveStartCleanAndFreeDriveHasNoClock) {
   begin("bus", 1);
   const Vec3 start = body().position();

@@ -64,10 +64,11 @@ struct GameManager {
   bool blink = false;           ///< It is in its last 15 s.
 
   // Missions.
-  int count = 0;           ///< The stage of the level, from 1.
-  int point = 0;           ///< The course's drop point; elsewhere, the action trigger that the player stands in.
-  bool pointstop = false;  ///< Held at a course point until the load is placed.
-  int arrowcount = 0;      ///< Stops done.
+  int count = 0;                ///< The stage of the level, from 1.
+  int point = 0;                ///< The course's drop point; elsewhere, the action trigger that the player stands in.
+  bool pointstop = false;       ///< Held at a course point until the load is placed.
+  bool course_resumes = false;  ///< A point course runs, so continue leaves `point` where the course stood.
+  int arrowcount = 0;           ///< Stops done.
   int rings_collected = 0;
   bool carin = false;             ///< The walker sits in a vehicle.
   bool part1 = false;             ///< The second half of a two-part level has begun.

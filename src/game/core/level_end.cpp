@@ -199,7 +199,8 @@ void GameController::carry_on() {
   // An expired countdown has refused any win so far; with new time that is forgiven.
   if (std::exchange(record.b_IsGameOver, false)) win = false;
   record.check1 = nothing_pending;
-  record.popcheck = record.point = 0;
+  record.popcheck = 0;
+  if (!record.course_resumes) record.point = 0;
   record.fuelamount = 1;
   record.fuelend = record.gameover = record.time = false;
   record.b_IsTimeEnable = true;

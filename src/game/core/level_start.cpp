@@ -65,7 +65,8 @@ void reset_level_fields(GameManager& record) {
   const auto reset = [&record](auto... fields) { ((record.*fields = fresh.*fields), ...); };
   using G = GameManager;
   reset(&G::check1, &G::popcheck, &G::b_IsGameOver, &G::blink, &G::b_IsDialogOpened, &G::nextlevel, &G::backlevel);
-  reset(&G::point, &G::pointstop, &G::arrowcount, &G::rings_collected, &G::carin, &G::part1, &G::firsttimeparking);
+  reset(&G::point, &G::pointstop, &G::course_resumes, &G::arrowcount, &G::rings_collected, &G::carin, &G::part1,
+        &G::firsttimeparking);
   reset(&G::parkingbar, &G::fueling, &G::fuelend, &G::fuelamount);
   reset(&G::checkcount, &G::cashcount, &G::cashamount, &G::totalcash);
   reset(&G::atmcardenter, &G::amountcompare, &G::amountcount, &G::pincodeaccept, &G::pincode);

@@ -4,7 +4,8 @@
 #include "controllers/car/driver_controls.h"
 #include "controllers/character/walker.h"
 #include "engine/audio/audio_source.h"
-#include "game/core/game_manager.h"
+#include "engine/physics/collider.h"
+#include "game/core/level_steps.h"
 
 namespace game {
 
@@ -28,6 +29,62 @@ void controlsawitch::switch_to(int mode) {
   controls[untilted_sign]->set_active(!uses_tilt);
   controls.set_scale({left_arrow, right_arrow}, uses_arrows ? 1 : 0);
   controls.set_scale({wheel}, uses_wheel ? 1 : 0);
+}
+
+namespace {
+
+constexpr controlswitch::Seat seats[] = {
+    {1, 1, 0, false}, {3, 2, 3, true}, {4, 4, 5, true}, {5, 7, 6, true}, {7, 9, 8, true}, {10, 11, 10, true},
+};
+
+}  // namespace
+
+const controlswitch::Seat* controlswitch::seat_for(int level) { return row_for_level(seats, level); }
+
+void controlswitch::on_trigger_enter(Collider& other) {
+  if (other.tag() == "AtmOn") {
+    other.object().set_active(false);
+    controls.switch_off(walk_controls);
+    cam->set_active(false);
+    controls.switch_on(machine_controls);
+    controls.switch_off(hidden_at_machine);
+    state().b_IsTimeEnable = false;
+  } else if (other.tag() == "MissionCollider") {
+    state().point = 1;
+    offer_button(*sitbtn, true);
+  }
+}
+
+// Whatever was left, even while the walker still stands in the vehicle's trigger.
+void controlswitch::on_trigger_exit(Collider& /*other*/) {
+  state().point = 0;
+  offer_button(*sitbtn, false);
+}
+
+void controlswitch::Sit() {
+  state().point = 1;
+  if (const Seat* seat = seat_for(current_level())) {
+    if (seat->frees_bodies) {
+      points[seat->switched_on]->set_active(true);
+      points[seat->switched_off]->set_active(false);
+      release_body(*controls[freed_body]);
+      release_body(*controls[second_freed_body]);
+    } else {
+      points[seat->switched_off]->set_active(false);
+      points[seat->switched_on]->set_active(true);
+    }
+  }
+  cam->set_active(false);
+  offer_button(*sitbtn, false);
+  state().i = wheel_steering;
+  controls.switch_off(walk_controls);
+  controls[vehicle_panel]->set_active(true);
+  controls[2]->set_local_scale(1);
+  controls.set_scale({3, 4}, 1.25f);
+  controls[5]->set_local_scale(1);
+  cam1->set_active(true);
+  controls[0]->set_active(false);
+  controls.switch_on({vehicle_controls, 7});
 }
 
 void grea::on_start() {

@@ -29,6 +29,34 @@ class controlsawitch final : public Behaviour {
   int shown_mode_ = 0;
 };
 
+/// On the walker: a cash machine's trigger hands the screen to the machine and stops the countdown; the trigger beside
+/// the level's vehicle offers the sit button, and sitting hands over to the vehicle's camera and controls.
+class controlswitch final : public Behaviour {
+ public:
+  static constexpr int control_slots = 14, point_slots = 12;
+  /// Slots 0 and 1 are the walk's controls, 7 to 11 the machine's panel and what it replaces.
+  static constexpr SlotSet walk_controls{0, 1}, machine_controls{7, 8}, hidden_at_machine{9, 10, 11};
+  enum Slot { freed_body = 6, second_freed_body = 8, vehicle_controls = 12, vehicle_panel = 13 };
+
+  /// The pair of points that sitting down switches at a level, and whether it frees the level's bodies.
+  struct Seat {
+    int level, switched_on, switched_off;
+    bool frees_bodies;
+  };
+  /// Null for a level that switches no points.
+  static const Seat* seat_for(int level);
+
+  void on_trigger_enter(Collider& other) override;
+  void on_trigger_exit(Collider& other) override;
+
+  void Sit();
+  void wait() {}
+
+  Slots controls, points;
+  ObjectRef cam, cam1;  ///< Of the walk, of the vehicle.
+  ObjectRef sitbtn;
+};
+
 /// The gear lever: drive at the top, neutral in the middle, reverse at the bottom.
 class grea final : public Behaviour {
  public:
