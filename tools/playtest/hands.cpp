@@ -1,5 +1,6 @@
 #include "playtest/hands.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 
 namespace playtest {
@@ -9,6 +10,8 @@ Control* showing_control(std::string_view name) {
   Control* control = object ? object->try_get<Control>() : nullptr;
   return control && control->is_showing() ? control : nullptr;
 }
+
+Vec2 plane_point_of(Vec3 world_point) { return Vec2{Camera::topmost()->to_plane(world_point)}; }
 
 void Hands::hold(const Control* control, std::optional<Vec2> point) {
   if (!control) return;

@@ -11,6 +11,8 @@ using namespace engine;
 
 /// The control of that name, if it is showing.
 Control* showing_control(std::string_view name);
+/// Where a point of the world is seen in the interface plane, through the camera that fingers reach through.
+Vec2 plane_point_of(Vec3 world_point);
 
 /// The only way in which the tools act on the game: fingers on the screen, tilt and the back key.
 /// A finger stays down for as long as it is asked for in every frame, so whatever is not held again is let go.

@@ -29,6 +29,8 @@ std::unique_ptr<Skill> pressing_prompts() { return std::make_unique<PressingProm
 
 Autopilot::Autopilot(game::SteeringMode steering) {
   skills_.push_back(working());
+  skills_.push_back(typing());
+  skills_.push_back(dragging());
   skills_.push_back(pressing_prompts());
   skills_.push_back(driving(steering));
   skills_.push_back(walking());

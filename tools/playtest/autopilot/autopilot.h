@@ -33,5 +33,9 @@ std::unique_ptr<Skill> working();
 std::unique_ptr<Skill> driving(game::SteeringMode steering);
 std::unique_ptr<Skill> walking();
 std::unique_ptr<Skill> pedalling();
+/// Drags the pulsing handle to where its hint says.
+std::unique_ptr<Skill> dragging();
+/// Works the cash machine's keypad and screen as a player reads them.
+std::unique_ptr<Skill> typing();
 
 }  // namespace playtest

@@ -1,0 +1,312 @@
+#include "content/campaigns/market/market_day.h"
+
+#include "content/art/market_goods.h"
+#include "content/art/mesh_kit.h"
+#include "content/campaigns/markers.h"
+#include "content/campaigns/market/drag_cue.h"
+#include "content/campaigns/market/market_sets.h"
+#include "content/campaigns/story.h"
+#include "content/campaigns/supplies.h"
+#include "content/sounds/sounds.h"
+#include "content/worlds/harbour/harbour_plan.h"
+#include "controllers/car/car_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/text.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/hud.h"
+#include "game/missions/load_placement.h"
+#include "game/missions/point_course.h"
+#include "game/scenery/pulsing_markers.h"
+
+namespace content {
+namespace {
+
+using game::controlswitch;
+using game::Drag2;
+using game::levelcompl;
+using game::state;
+namespace goods = market_goods;
+
+struct Shopping {
+  int level;
+  std::string_view title, text;
+};
+
+constexpr Shopping shopping[] = {
+    {1, "First Shop", "Walk to the shopping cart and sit. Fetch the bread, then pay at the till."},
+    {2, "Two Things", "Sit in the cart, fetch two things from the shelves and pay at the till."},
+    {3, "Weekly Shop", "Four things on the list today. Drive between the shelves and fill the basket."},
+    {4, "Big Basket", "Six things to fetch, all round the hall. Then pay the bill at the till."},
+    {5, "Cash First", "No money! Draw $100 at the cash machine, then fetch two things and pay."},
+    {6, "Market Run", "Draw $200 at the cash machine, fetch three things and pay at the till."},
+    {7, "Picnic", "Draw $250 for the picnic, then fetch four things from the shelves."},
+    {8, "Family Shop", "Draw $300, fetch five things for the family and pay at the till."},
+    {9, "Party Food", "Draw $350 for the party, fetch six things and pay at the till."},
+    {10, "Market Day", "The big shop: draw $400, fetch seven things and pay at the till."},
+};
+
+/// The course's spots lie round this point of their own space, which the anchor puts in the hall's middle aisle.
+constexpr Vec2 course_middle{-350.8f, -63.3f};
+constexpr Vec2 course_in_hall{0, -148};
+/// The basket's floor stands this high above the cart's anchor, where the loads come down.
+constexpr float load_lift = goods::basket_floor - 0.5f;
+/// The top board of a shelf, where the goods wait.
+constexpr float shelf_board = 1.15f;
+constexpr float shelf_from_spot = 2.5f, goods_from_spot = 2.1f, shelf_length = 2.6f;
+
+constexpr float cart_top_speed = 20;  ///< km/h
+constexpr Pose cart_start{{6, 0, -116}, 180};
+constexpr Vec3 walker_start{0, 0, -97};
+constexpr Vec3 cash_machine_spot{-8, 0, -107};
+
+Vec3 course_to_world(Vec2 point) {
+  const Vec2 world = point - course_middle + course_in_hall;
+  return {world.x, 0, world.y};
+}
+
+std::vector<Vec3> straight_way(Vec3 from, Vec3 to) {
+  std::vector<Vec3> way;
+  const int steps = std::max(1, int(flat_distance(from, to) / 1.5f));
+  for (int i = 0; i <= steps; ++i) way.push_back(glm::mix(from, to, float(i) / float(steps)));
+  return way;
+}
+
+/// Builds a level piece by piece, keeping what the later pieces refer to.
+class MarketBuilder {
+ public:
+  MarketBuilder(Stage& stage, const Shopping& level)
+      : stage_(stage),
+        level_(level.level),
+        shopping_(level),
+        course_(stage.level.add_child("Course", {course_in_hall.x - course_middle.x, -levelcompl::spot_height,
+                                                 course_in_hall.y - course_middle.y})),
+        loads_(stage.level.add_child("Loads", course_.local_position() + Vec3{0, load_lift, 0})) {}
+
+  void build() {
+    add_cart();
+    add_walk();
+    add_course();
+    add_till();
+    if (game::atmcard::amount_for(level_) > 0) add_cash_machine();
+    add_coins(stage_, coin_way_, std::max(3, int(coin_way_.size() / 12)), {.gap = 1.6f, .size = 0.5f});
+    add_drag_hint();
+    add_opening(stage_, shopping_.title, shopping_.text);
+  }
+
+  /// The hint of the live drag, in a line under the clock.
+  void add_drag_hint() {
+    Object& card = ui::add_sprite(stage_.hud.canvas, "DragHint", {0, 3.25f}, {8.5f, 0.95f}, ui::paper_look()).object();
+    TextMesh& line = ui::add_text(card, "", {0.3f, 0}, {.size = 0.5f, .color = ui::ink});
+    ui::add_icon(card, icons::grab, {-3.8f, 0}, 0.7f, palette::orange);
+    card.set_local_scale(0);
+    stage_.level.add<ui::EachFrame>([&card, &line] {
+      const DragCue* live = nullptr;
+      for (const DragCue* cue : DragCue::all())
+        if (cue->is_cue() && cue->in_hint_line) live = cue;
+      card.set_local_scale(live ? 1 : 0);
+      if (live) line.text = live->hint;
+    });
+  }
+
+ private:
+  void add_cart() {
+    const Vec3 local = cart_start.position - course_.local_position();
+    cart_ = &stage_.add_vehicle(course_, {.kind = VehicleKind::quad_bike, .paint = palette::blue},
+                                {local, cart_start.heading});
+    game::freeze_vehicle(*cart_);
+    // A cart in a hall full of shoppers keeps to a brisk walk's pace, and turns tight.
+    cart_->get<controllers::CarController>().settings().top_speed = cart_top_speed;
+    for (const char* part : {"Body", "Wheels"}) cart_->child(part).set_local_scale(0);
+    cart_->add_child("Cart").add<MeshRenderer>(goods::shopping_cart());
+    basket_ = cart_->add_child("Basket", {0, goods::basket_floor, 0});
+    course_rules_ = &cart_->add<levelcompl>();
+    course_rules_->control = spare_slots(levelcompl::control_slots);
+    course_rules_->control.put(0, stage_.hud.controls.driving);
+    cart_camera_ = &Stage::add_follow_camera(stage_.vehicle_views, *cart_, driving_depth);
+    cart_camera_->set_active(false);
+  }
+
+  void add_walk() {
+    Object& walker = stage_.add_walker(stage_.level, {walker_start, 180});
+    Stage::add_follow_camera(stage_.level, walker, walking_depth);
+    seat_ring_ = &add_ring(stage_.level, cart_start.point({1.7f, 0, 0}), "MissionCollider",
+                           {icons::shopping, palette::blue, "Walk to the shopping cart"});
+    seat_ring_->set_active(true);
+    auto& seat = walker.add<controlswitch>();
+    seat.controls = spare_slots(controlswitch::control_slots);
+    seat.points = spare_slots(controlswitch::point_slots);
+    seat.cam = spare();
+    seat.cam1 = *cart_camera_;
+    Object& button = Hud::add_action_button(stage_.hud.actions, "SitBtn", icons::enter, "Sit", "Sit in the cart",
+                                            {seat, &controlswitch::Sit});
+    button.set_active(false);
+    seat.sitbtn = button;
+    // Sitting down frees the cart; the course begins at its first point whatever the seat's trigger left behind.
+    Object& seated = stage_.level.add_child("Seated");
+    seated.add<OnStart>([this, &walker] {
+      game::free_vehicle(*cart_);
+      walker.set_active(false);
+      seat_ring_->set_active(false);
+      state().point = 0;
+    });
+    seated.set_active(false);
+    seat.controls.put(controlswitch::vehicle_controls, seated);
+    walker_ = &walker;
+    seat_ = &seat;
+    coin_way_ = straight_way(walker_start, cart_start.position);
+  }
+
+  void add_course() {
+    Object& honey = spare("Marker");
+    honey.add<game::scale>().set_enabled(false);
+    Vec3 from = cart_start.position;
+    for (int point = 0; const levelcompl::Spot* spot = levelcompl::spot_for(level_, point); ++point) {
+      add_point(point, *spot, *Drag2::row_for(level_, point), honey, from);
+      from = course_to_world({spot->x, spot->z});
+      if (level_ == 1) break;
+    }
+    last_spot_ = from;
+    course_.add<ui::EachFrame>([this] { show_next_point(); });
+  }
+
+  void add_point(int point, const levelcompl::Spot& spot, const Drag2::Row& row, Object& honey, Vec3 from) {
+    const goods::Goods kind = goods::all_goods[size_t(level_ - 1 + point) % std::size(goods::all_goods)];
+    const std::string name = goods::goods_name(kind);
+    const Vec3 at = course_to_world({spot.x, spot.z});
+    Object& ring = add_ring(stage_.level, at, "Point", {icons::shopping, palette::orange, "Drive to the " + name});
+    ring.get<game::Goal>().way = straight_way(from, at);
+    ring.get<game::Goal>().look_ahead = 5;
+    rings_.push_back(ring);
+    coin_way_.insert(coin_way_.end(), ring.get<game::Goal>().way.begin(), ring.get<game::Goal>().way.end());
+
+    // The goods wait on a shelf beside the spot, on the side away from the middle, and slide across into the basket.
+    const bool along_x = row.axis == Drag2::Axis::x;
+    const float slide_to = row.axis == Drag2::Axis::y ? Drag2::carried_to_z : row.slide_to;
+    const float middle = along_x ? course_middle.x : course_middle.y;
+    const float side = slide_to < middle ? -1.f : 1.f;
+    const auto beside = [&](float distance) {
+      return along_x ? Vec3{slide_to + side * distance, 0, spot.z} : Vec3{spot.x, 0, slide_to + side * distance};
+    };
+    Object& shelf = course_.add_child("Shelf", beside(shelf_from_spot) + Vec3{0, levelcompl::spot_height, 0});
+    shelf.set_local_euler({0, along_x ? side * 90 : (side > 0 ? 0.f : 180.f), 0});
+    shelf.add<MeshRenderer>(goods::shop_shelf(shelf_length));
+    shelf.add<BoxCollider>(Vec3{shelf_length, 1.7f, 1}, Vec3{0, 0.85f, 0});
+
+    Object& load = loads_.add_child(name, beside(goods_from_spot) + Vec3{0, shelf_board - load_lift, 0});
+    if (row.axis == Drag2::Axis::y) load.set_local_position({spot.x, shelf_board - load_lift, row.slide_to});
+    load.add<MeshRenderer>(goods::goods(kind));
+    Object& handle = loads_.add_child("Handle", load.local_position());
+    add_trigger<BoxCollider>(handle, Vec3{0.9f});
+    handle.add<AudioSource>(sounds::coin());
+    Object& glow = handle.add_child("Glow", {0, 0.02f, 0});
+    glow.add<MeshRenderer>([] {
+      MeshKit kit;
+      kit.lathe(Vec3{0}, {{0.45f, 0}, {0.45f, 0.03f}, {0.34f, 0.03f}, {0.34f, 0}}, glowing(palette::yellow), 16);
+      return kit.finish();
+    }());
+    auto& drag = handle.add<Drag2>();
+    drag.card = load;
+    drag.honey = honey;
+    drag.obj = spare_slots(1);
+    drag.controls = spare_slots(Drag2::control_slots);
+    drag.controls.put(3, stage_.hud.controls.driving);
+    drag.controls.put(Drag2::held_vehicle, *cart_);
+    endings_.push_back(&drag);
+    const auto is_now = [point, &handle] {
+      return state().pointstop && state().point == point && handle.try_get<Drag2>() != nullptr;
+    };
+    handle.add<DragCue>(handle, basket_, "Drag the " + name + " into the basket", is_now).pulse = glow;
+  }
+
+  /// Only the next point of the course is out, and none while the cart is held there.
+  void show_next_point() {
+    for (size_t point = 0; point < rings_.size(); ++point) {
+      const bool here = state().point == int(point);
+      if (here && state().pointstop) met_[point] = true;
+      rings_[point]->set_active(seated() && here && !state().pointstop && !met_[point]);
+    }
+  }
+  bool seated() const { return !walker_->active_self(); }
+
+  void add_till() {
+    const Vec3 till = {harbour::market_till.position.x + 4, 0, harbour::market_till.position.z};
+    Object& ending = add_ring(stage_.level, till, "endingpoint", {icons::coin, palette::green, "Drive to the till"});
+    ending.get<game::Goal>().way = straight_way(last_spot_, {last_spot_.x, 0, -124});
+    for (const Vec3 point : straight_way({last_spot_.x, 0, -124}, till)) ending.get<game::Goal>().way.push_back(point);
+    coin_way_.insert(coin_way_.end(), ending.get<game::Goal>().way.begin(), ending.get<game::Goal>().way.end());
+    for (Drag2* drag : endings_) drag->controls.put(Drag2::last_stretch, ending);
+    const TillSet set = add_till_set(stage_);
+    course_rules_->control.put(levelcompl::end_object, set.root);
+    set.root.add<OnStart>([&playing = stage_.hud.playing, &map = stage_.hud.map] {
+      playing.set_active(false);
+      map.set_active(false);
+    });
+    met_.assign(rings_.size(), false);
+  }
+
+  void add_cash_machine() {
+    const CashMachineSet set = add_cash_machine_set(stage_);
+    Object& machine = stage_.level.add_child("CashMachine", cash_machine_spot + Vec3{0, 0, 2.2f});
+    machine.set_local_scale(0.45f);
+    machine.add<MeshRenderer>(goods::cash_machine_front()).object().set_local_euler({0, 180, 0});
+    Object& ring =
+        add_ring(stage_.level, cash_machine_spot, "AtmOn", {icons::coin, palette::green, "Walk to the cash machine"});
+    ring.set_active(true);
+    seat_ring_->set_active(false);
+    seat_->controls.put(0, stage_.hud.controls.walking);
+    seat_->controls.put(9, stage_.hud.playing);
+    seat_->controls.put(10, stage_.hud.map);
+    // The seat frees the bodies in these two slots at some levels: here both hold the cart, which it frees anyway.
+    seat_->controls.put(controlswitch::freed_body, *cart_);
+    seat_->controls.put(controlswitch::second_freed_body, *cart_);
+    // The seat also switches the first of the machine's slots on, so that only opens the set until the money is out.
+    Object& in_use = stage_.level.add_child("CashMachineInUse");
+    in_use.add<ui::EachFrame>([&root = set.root, &panel = set.panel] {
+      const bool open = state().arrowcount == 0;
+      // The countdown stands still at the machine, and the clock gives the screen to it.
+      if (root.active_self() != open) game::hud::show_clock(!open);
+      root.set_active(open);
+      panel.set_active(open);
+    });
+    in_use.set_active(false);
+    seat_->controls.put(7, in_use);
+    set.machine.controls.put(0, stage_.hud.playing);
+    set.machine.controls.put(1, stage_.hud.controls.walking);
+    set.machine.controls.put(2, stage_.hud.map);
+    set.machine.controls.put(5, *seat_ring_);
+  }
+
+  Stage& stage_;
+  int level_;
+  const Shopping& shopping_;
+  Object &course_, &loads_;
+  Object* cart_ = nullptr;
+  ObjectRef basket_;
+  Object* cart_camera_ = nullptr;
+  Object* walker_ = nullptr;
+  Object* seat_ring_ = nullptr;
+  controlswitch* seat_ = nullptr;
+  levelcompl* course_rules_ = nullptr;
+  std::vector<ObjectRef> rings_;
+  std::vector<bool> met_;
+  std::vector<Drag2*> endings_;
+  std::vector<Vec3> coin_way_;
+  Vec3 last_spot_{0};
+};
+
+}  // namespace
+
+Campaign market_day() {
+  std::vector<LevelCard> cards;
+  for (const Shopping& level : shopping) cards.push_back({level.level, level.title, harbour::market_hall});
+  return {"market", "Market Day", cycle_mode, harbour_environment, cards, [](Stage& stage, int level) {
+            auto builder = std::make_shared<MarketBuilder>(stage, *game::row_for_level(shopping, level));
+            builder->build();
+            // The course's rules look back at what the builder kept, for as long as the level lasts.
+            stage.level.add<OnStart>([builder] {});
+          }};
+}
+
+}  // namespace content
