@@ -1,4 +1,5 @@
 #include "content/campaigns/market/drag_cue.h"
+#include "engine/physics/collider.h"
 #include "playtest/autopilot/autopilot.h"
 
 namespace playtest {
@@ -11,7 +12,9 @@ class Dragging final : public Skill {
     const content::DragCue* cue = live_cue();
     if (!cue && frame_ == 0) return false;
     if (frame_ == 0) {
-      from_ = plane_point_of(cue->handle->position());
+      // A finger goes on the middle of what it takes hold of.
+      const Collider* grip = cue->handle->try_get<Collider>();
+      from_ = plane_point_of(grip ? cue->handle->to_world(grip->centre) : cue->handle->position());
       to_ = plane_point_of(cue->target->position());
     }
     ++frame_;

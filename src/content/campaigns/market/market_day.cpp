@@ -4,6 +4,7 @@
 #include "content/art/mesh_kit.h"
 #include "content/campaigns/markers.h"
 #include "content/campaigns/market/drag_cue.h"
+#include "content/campaigns/market/hall_ways.h"
 #include "content/campaigns/market/market_sets.h"
 #include "content/campaigns/story.h"
 #include "content/campaigns/supplies.h"
@@ -54,7 +55,11 @@ constexpr Vec2 course_in_hall{0, -148};
 constexpr float load_lift = goods::basket_floor - 0.5f;
 /// The top board of a shelf, where the goods wait.
 constexpr float shelf_board = 1.15f;
-constexpr float shelf_from_spot = 2.5f, goods_from_spot = 2.1f, shelf_length = 2.6f;
+/// A stand beside each spot, across the way that the goods slide.
+constexpr float shelf_from_spot = 1.8f, goods_from_spot = 1.7f, shelf_length = 1.6f, shelf_depth = 0.8f;
+constexpr float point_ring_scale = 1.6f;
+/// The cart comes into a spot straight, from this far behind it.
+constexpr float run_in = 3;
 
 constexpr float cart_top_speed = 20;  ///< km/h
 constexpr Pose cart_start{{6, 0, -116}, 180};
@@ -82,7 +87,13 @@ class MarketBuilder {
         shopping_(level),
         course_(stage.level.add_child("Course", {course_in_hall.x - course_middle.x, -levelcompl::spot_height,
                                                  course_in_hall.y - course_middle.y})),
-        loads_(stage.level.add_child("Loads", course_.local_position() + Vec3{0, load_lift, 0})) {}
+        loads_(stage.level.add_child("Loads", course_.local_position() + Vec3{0, load_lift, 0})),
+        ways_({harbour::market_hall_floor.x + 1.5f, harbour::market_hall_floor.y + 1.5f,
+               harbour::market_hall_floor.width - 3, harbour::market_hall_floor.height - 3}) {
+    for (const Place& shelf : harbour::market_shelves)
+      ways_.block({shelf.position.x - 0.9f, shelf.position.z - 20, 1.8f, 40});
+    ways_.block({harbour::market_till.position.x - 3.2f, harbour::market_till.position.z - 1.6f, 1.4f, 3.2f});
+  }
 
   void build() {
     add_cart();
@@ -92,6 +103,7 @@ class MarketBuilder {
     if (game::atmcard::amount_for(level_) > 0) add_cash_machine();
     add_coins(stage_, coin_way_, std::max(3, int(coin_way_.size() / 12)), {.gap = 1.6f, .size = 0.5f});
     add_drag_hint();
+    stage_.set_weather(Weather::clear_day);  // Under the hall's roof.
     add_opening(stage_, shopping_.title, shopping_.text);
   }
 
@@ -161,27 +173,39 @@ class MarketBuilder {
   void add_course() {
     Object& honey = spare("Marker");
     honey.add<game::scale>().set_enabled(false);
-    Vec3 from = cart_start.position;
+    std::vector<const levelcompl::Spot*> spots;
     for (int point = 0; const levelcompl::Spot* spot = levelcompl::spot_for(level_, point); ++point) {
-      add_point(point, *spot, *Drag2::row_for(level_, point), honey, from);
-      from = course_to_world({spot->x, spot->z});
+      spots.push_back(spot);
+      add_stand(point, *spot, *Drag2::row_for(level_, point), honey);
       if (level_ == 1) break;
+    }
+    // With every stand in place, the ways from one spot to the next go round them.
+    Vec3 from = cart_start.position;
+    for (size_t point = 0; point < spots.size(); ++point) {
+      const Vec3 at = course_to_world({spots[point]->x, spots[point]->z});
+      // Only the stand of the next spot is out, so only that one is in the way.
+      std::vector<Vec3> way = ways_.way(from, at - direction_of(spots[point]->yaw) * run_in, {stand_areas_[point]});
+      for (const Vec3 step : straight_way(way.back(), at)) way.push_back(step);
+      game::Goal& goal = rings_[point]->get<game::Goal>();
+      goal.way = way;
+      coin_way_.insert(coin_way_.end(), way.begin(), way.end());
+      from = at;
     }
     last_spot_ = from;
     course_.add<ui::EachFrame>([this] { show_next_point(); });
   }
 
-  void add_point(int point, const levelcompl::Spot& spot, const Drag2::Row& row, Object& honey, Vec3 from) {
+  void add_stand(int point, const levelcompl::Spot& spot, const Drag2::Row& row, Object& honey) {
     const goods::Goods kind = goods::all_goods[size_t(level_ - 1 + point) % std::size(goods::all_goods)];
     const std::string name = goods::goods_name(kind);
     const Vec3 at = course_to_world({spot.x, spot.z});
     Object& ring = add_ring(stage_.level, at, "Point", {icons::shopping, palette::orange, "Drive to the " + name});
-    ring.get<game::Goal>().way = straight_way(from, at);
     ring.get<game::Goal>().look_ahead = 5;
+    // Wide enough for the cart to meet it without brushing the stand; the cart is then put on the spot exactly.
+    ring.set_local_scale(point_ring_scale);
     rings_.push_back(ring);
-    coin_way_.insert(coin_way_.end(), ring.get<game::Goal>().way.begin(), ring.get<game::Goal>().way.end());
 
-    // The goods wait on a shelf beside the spot, on the side away from the middle, and slide across into the basket.
+    // The goods wait on a stand beside the spot, on the side away from the middle, and slide across into the basket.
     const bool along_x = row.axis == Drag2::Axis::x;
     const float slide_to = row.axis == Drag2::Axis::y ? Drag2::carried_to_z : row.slide_to;
     const float middle = along_x ? course_middle.x : course_middle.y;
@@ -191,14 +215,21 @@ class MarketBuilder {
     };
     Object& shelf = course_.add_child("Shelf", beside(shelf_from_spot) + Vec3{0, levelcompl::spot_height, 0});
     shelf.set_local_euler({0, along_x ? side * 90 : (side > 0 ? 0.f : 180.f), 0});
+    shelf.set_local_scale({1, 1, shelf_depth});
     shelf.add<MeshRenderer>(goods::shop_shelf(shelf_length));
-    shelf.add<BoxCollider>(Vec3{shelf_length, 1.7f, 1}, Vec3{0, 0.85f, 0});
+    // Solid up to the top board, so that a finger on the goods finds their handle.
+    shelf.add<BoxCollider>(Vec3{shelf_length, shelf_board, 1}, Vec3{0, shelf_board / 2, 0});
+    const Vec3 middle_of_shelf = shelf.position();
+    const Vec2 half = along_x ? Vec2{shelf_depth, shelf_length} / 2.f : Vec2{shelf_length, shelf_depth} / 2.f;
+    stand_areas_.push_back({middle_of_shelf.x - half.x, middle_of_shelf.z - half.y, 2 * half.x, 2 * half.y});
+    stands_.push_back(shelf);
 
     Object& load = loads_.add_child(name, beside(goods_from_spot) + Vec3{0, shelf_board - load_lift, 0});
     if (row.axis == Drag2::Axis::y) load.set_local_position({spot.x, shelf_board - load_lift, row.slide_to});
     load.add<MeshRenderer>(goods::goods(kind));
+    loads_shown_.push_back(load);
     Object& handle = loads_.add_child("Handle", load.local_position());
-    add_trigger<BoxCollider>(handle, Vec3{0.9f});
+    add_trigger<BoxCollider>(handle, Vec3{1}, Vec3{0, 0.4f, 0});
     handle.add<AudioSource>(sounds::coin());
     Object& glow = handle.add_child("Glow", {0, 0.02f, 0});
     glow.add<MeshRenderer>([] {
@@ -206,6 +237,7 @@ class MarketBuilder {
       kit.lathe(Vec3{0}, {{0.45f, 0}, {0.45f, 0.03f}, {0.34f, 0.03f}, {0.34f, 0}}, glowing(palette::yellow), 16);
       return kit.finish();
     }());
+    loads_shown_.push_back(handle);
     auto& drag = handle.add<Drag2>();
     drag.card = load;
     drag.honey = honey;
@@ -220,12 +252,16 @@ class MarketBuilder {
     handle.add<DragCue>(handle, basket_, "Drag the " + name + " into the basket", is_now).pulse = glow;
   }
 
-  /// Only the next point of the course is out, and none while the cart is held there.
+  /// Only the next point of the course is out, and none while the cart is held there. The stand of each point is
+  /// out until the cart moves on, and its goods from then on.
   void show_next_point() {
+    const int now = seated() ? state().point : 0;
     for (size_t point = 0; point < rings_.size(); ++point) {
-      const bool here = state().point == int(point);
+      const bool here = now == int(point);
       if (here && state().pointstop) met_[point] = true;
       rings_[point]->set_active(seated() && here && !state().pointstop && !met_[point]);
+      stands_[point]->set_active(here);
+      for (const int part : {0, 1}) loads_shown_[2 * point + size_t(part)]->set_active(now >= int(point));
     }
   }
   bool seated() const { return !walker_->active_self(); }
@@ -233,8 +269,7 @@ class MarketBuilder {
   void add_till() {
     const Vec3 till = {harbour::market_till.position.x + 4, 0, harbour::market_till.position.z};
     Object& ending = add_ring(stage_.level, till, "endingpoint", {icons::coin, palette::green, "Drive to the till"});
-    ending.get<game::Goal>().way = straight_way(last_spot_, {last_spot_.x, 0, -124});
-    for (const Vec3 point : straight_way({last_spot_.x, 0, -124}, till)) ending.get<game::Goal>().way.push_back(point);
+    ending.get<game::Goal>().way = ways_.way(last_spot_, till);
     coin_way_.insert(coin_way_.end(), ending.get<game::Goal>().way.begin(), ending.get<game::Goal>().way.end());
     for (Drag2* drag : endings_) drag->controls.put(Drag2::last_stretch, ending);
     const TillSet set = add_till_set(stage_);
@@ -255,26 +290,22 @@ class MarketBuilder {
         add_ring(stage_.level, cash_machine_spot, "AtmOn", {icons::coin, palette::green, "Walk to the cash machine"});
     ring.set_active(true);
     seat_ring_->set_active(false);
-    seat_->controls.put(0, stage_.hud.controls.walking);
-    seat_->controls.put(9, stage_.hud.playing);
-    seat_->controls.put(10, stage_.hud.map);
     // The seat frees the bodies in these two slots at some levels: here both hold the cart, which it frees anyway.
     seat_->controls.put(controlswitch::freed_body, *cart_);
     seat_->controls.put(controlswitch::second_freed_body, *cart_);
     // The seat also switches the first of the machine's slots on, so that only opens the set until the money is out.
     Object& in_use = stage_.level.add_child("CashMachineInUse");
-    in_use.add<ui::EachFrame>([&root = set.root, &panel = set.panel] {
-      const bool open = state().arrowcount == 0;
-      // The countdown stands still at the machine, and the clock gives the screen to it.
-      if (root.active_self() != open) game::hud::show_clock(!open);
-      root.set_active(open);
-      panel.set_active(open);
-    });
+    in_use.add<ui::EachFrame>(
+        [&root = set.root, &panel = set.panel, &playing = stage_.hud.playing, &map = stage_.hud.map] {
+          const bool open = state().arrowcount == 0;
+          // The countdown stands still at the machine, and the HUD gives the screen to it.
+          if (root.active_self() != open) game::hud::show_clock(!open);
+          for (Object* hud : {&playing, &map}) hud->set_local_scale(open ? 0 : 1);
+          root.set_active(open);
+          panel.set_active(open);
+        });
     in_use.set_active(false);
     seat_->controls.put(7, in_use);
-    set.machine.controls.put(0, stage_.hud.playing);
-    set.machine.controls.put(1, stage_.hud.controls.walking);
-    set.machine.controls.put(2, stage_.hud.map);
     set.machine.controls.put(5, *seat_ring_);
   }
 
@@ -289,11 +320,14 @@ class MarketBuilder {
   Object* seat_ring_ = nullptr;
   controlswitch* seat_ = nullptr;
   levelcompl* course_rules_ = nullptr;
-  std::vector<ObjectRef> rings_;
+  std::vector<ObjectRef> rings_, stands_;
+  std::vector<ObjectRef> loads_shown_;  ///< The goods and the handle of each point.
+  std::vector<Rect> stand_areas_;
   std::vector<bool> met_;
   std::vector<Drag2*> endings_;
   std::vector<Vec3> coin_way_;
   Vec3 last_spot_{0};
+  HallWays ways_;
 };
 
 }  // namespace

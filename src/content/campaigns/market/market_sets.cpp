@@ -300,9 +300,11 @@ TillSet add_till_set(Stage& stage) {
   bill.part->add<AudioSource>(sounds::coin());
   bill.timesound = spare();
 
-  for (int slot = 0; slot < recipt::picture_slots; ++slot) {
+  // They lie side by side on the counter, in the order in which they are paid.
+  for (int slot = 0, laid = 0; slot < recipt::picture_slots; ++slot) {
     if (!pays_with(slot)) continue;
-    const Vec3 at{310.0f + 0.1f * float(slot), -100.6f + 0.16f * float(slot), drag_plane - 0.02f * float(slot)};
+    const Vec3 at{309.7f + 1.05f * float(laid % 3), -100.35f - 0.62f * float(laid / 3), drag_plane};
+    ++laid;
     Object& note = add_mesh(hand, "Note", at,
                             goods::banknote(slot == 0   ? palette::orange
                                             : slot == 2 ? palette::purple
