@@ -2,6 +2,7 @@
 
 #include "content/art/market_goods.h"
 #include "content/art/mesh_kit.h"
+#include "content/art/people.h"
 #include "content/campaigns/markers.h"
 #include "content/campaigns/market/drag_cue.h"
 #include "content/campaigns/market/hall_ways.h"
@@ -11,6 +12,9 @@
 #include "content/sounds/sounds.h"
 #include "content/worlds/harbour/harbour_plan.h"
 #include "controllers/car/car_controller.h"
+#include "controllers/paths/path_follower.h"
+#include "controllers/roads/lane.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
 #include "engine/physics/collider.h"
@@ -20,6 +24,7 @@
 #include "game/missions/load_placement.h"
 #include "game/missions/point_course.h"
 #include "game/scenery/pulsing_markers.h"
+#include "game/scenery/street_life.h"
 
 namespace content {
 namespace {
@@ -56,7 +61,7 @@ constexpr float load_lift = goods::basket_floor - 0.5f;
 /// The top board of a shelf, where the goods wait.
 constexpr float shelf_board = 1.15f;
 /// A stand beside each spot, across the way that the goods slide.
-constexpr float shelf_from_spot = 1.8f, goods_from_spot = 1.7f, shelf_length = 1.6f, shelf_depth = 0.8f;
+constexpr float shelf_from_spot = 2.8f, goods_from_spot = 2.55f, shelf_length = 1.6f, shelf_depth = 0.8f;
 constexpr float point_ring_scale = 1.6f;
 /// The cart comes into a spot straight, from this far behind it.
 constexpr float run_in = 3;
@@ -65,6 +70,8 @@ constexpr float cart_top_speed = 20;  ///< km/h
 constexpr Pose cart_start{{6, 0, -116}, 180};
 constexpr Vec3 walker_start{0, 0, -97};
 constexpr Vec3 cash_machine_spot{-8, 0, -107};
+constexpr Vec3 inside_door{0, 0, -108};
+constexpr float walking_look_ahead = 2.5f;
 
 Vec3 course_to_world(Vec2 point) {
   const Vec2 world = point - course_middle + course_in_hall;
@@ -103,8 +110,33 @@ class MarketBuilder {
     if (game::atmcard::amount_for(level_) > 0) add_cash_machine();
     add_coins(stage_, coin_way_, std::max(3, int(coin_way_.size() / 12)), {.gap = 1.6f, .size = 0.5f});
     add_drag_hint();
+    add_shoppers();
     stage_.set_weather(Weather::clear_day);  // Under the hall's roof.
     add_opening(stage_, shopping_.title, shopping_.text);
+  }
+
+  /// Shoppers stroll round the side aisles and across the front of the hall, clear of the course.
+  void add_shoppers() {
+    const Rect hall = harbour::market_hall_floor;
+    const float front = hall.max().y - 9, back = hall.y + 5;
+    const std::vector<std::vector<Vec3>> rounds = {
+        {{-21, 0, back}, {-21, 0, front}, {-35, 0, front}, {-35, 0, back}},
+        {{21, 0, front}, {21, 0, back}, {35, 0, back}, {35, 0, front}},
+        {{-18, 0, front + 3}, {18, 0, front + 3}, {18, 0, front + 1.5f}, {-18, 0, front + 1.5f}},
+    };
+    int look = level_ * 7;
+    for (const std::vector<Vec3>& corners : rounds) {
+      const std::vector<Vec3> walk = controllers::lane_round(corners, 0, 1.5f);
+      for (const float share : {0.f, 0.33f, 0.66f}) {
+        Object& shopper = stage_.level.add_child("Shopper", corners.front());
+        const float length = controllers::length_of(walk);
+        shopper.add<controllers::PathFollower>(
+            walk, controllers::PathSettings{.speed = 1.1f, .looped = true, .start_distance = share * length});
+        Object& person = make_person(shopper, PersonLook::adult(look++));
+        person.get<Animation>().play("Walk");
+        person.add<game::StepAside>(stage_.player);
+      }
+    }
   }
 
   /// The hint of the live drag, in a line under the clock.
@@ -146,6 +178,11 @@ class MarketBuilder {
     seat_ring_ = &add_ring(stage_.level, cart_start.point({1.7f, 0, 0}), "MissionCollider",
                            {icons::shopping, palette::blue, "Walk to the shopping cart"});
     seat_ring_->set_active(true);
+    seat_ring_->get<game::Goal>().look_ahead = walking_look_ahead;
+    // In through the door, then across to the cart.
+    seat_ring_->get<game::Goal>().way = straight_way(walker_start, inside_door);
+    for (const Vec3 step : straight_way(inside_door, seat_ring_->position()))
+      seat_ring_->get<game::Goal>().way.push_back(step);
     auto& seat = walker.add<controlswitch>();
     seat.controls = spare_slots(controlswitch::control_slots);
     seat.points = spare_slots(controlswitch::point_slots);
@@ -285,10 +322,14 @@ class MarketBuilder {
     const CashMachineSet set = add_cash_machine_set(stage_);
     Object& machine = stage_.level.add_child("CashMachine", cash_machine_spot + Vec3{0, 0, 2.2f});
     machine.set_local_scale(0.45f);
-    machine.add<MeshRenderer>(goods::cash_machine_front()).object().set_local_euler({0, 180, 0});
+    machine.add<MeshRenderer>(goods::cash_machine_front());
     Object& ring =
         add_ring(stage_.level, cash_machine_spot, "AtmOn", {icons::coin, palette::green, "Walk to the cash machine"});
     ring.set_active(true);
+    ring.get<game::Goal>().look_ahead = walking_look_ahead;
+    ring.get<game::Goal>().way = straight_way(walker_start, inside_door);
+    for (const Vec3 step : straight_way(inside_door, cash_machine_spot)) ring.get<game::Goal>().way.push_back(step);
+    seat_ring_->get<game::Goal>().way = straight_way(cash_machine_spot, seat_ring_->position());
     seat_ring_->set_active(false);
     // The seat frees the bodies in these two slots at some levels: here both hold the cart, which it frees anyway.
     seat_->controls.put(controlswitch::freed_body, *cart_);
