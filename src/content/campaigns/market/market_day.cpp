@@ -85,6 +85,37 @@ std::vector<Vec3> straight_way(Vec3 from, Vec3 to) {
   return way;
 }
 
+/// Shows only the next point of the course, and none while the cart is held there. The stand of each point is out
+/// until the cart moves on, and its goods from then on.
+class CourseDisplay final : public Behaviour {
+ public:
+  struct Point {
+    ObjectRef ring, stand, goods, handle;
+    bool met = false;  ///< The cart has been held there.
+  };
+
+  explicit CourseDisplay(ObjectRef walker) : walker_(walker) {}
+
+  void on_update() override {
+    const bool seated = !walker_->active_self();
+    const int now = seated ? state().point : 0;
+    for (int number = 0; Point & point : points) {
+      const bool here = now == number;
+      point.met = point.met || (here && state().pointstop);
+      point.ring->set_active(seated && here && !state().pointstop && !point.met);
+      point.stand->set_active(here);
+      point.goods->set_active(now >= number);
+      point.handle->set_active(now >= number);
+      ++number;
+    }
+  }
+
+  std::vector<Point> points;
+
+ private:
+  ObjectRef walker_;
+};
+
 /// Builds a level piece by piece, keeping what the later pieces refer to.
 class MarketBuilder {
  public:
@@ -194,10 +225,10 @@ class MarketBuilder {
     seat.sitbtn = button;
     // Sitting down frees the cart; the course begins at its first point whatever the seat's trigger left behind.
     Object& seated = stage_.level.add_child("Seated");
-    seated.add<OnStart>([this, &walker] {
-      game::free_vehicle(*cart_);
+    seated.add<OnStart>([&cart = *cart_, &walker, &ring = *seat_ring_] {
+      game::free_vehicle(cart);
       walker.set_active(false);
-      seat_ring_->set_active(false);
+      ring.set_active(false);
       state().point = 0;
     });
     seated.set_active(false);
@@ -208,6 +239,7 @@ class MarketBuilder {
   }
 
   void add_course() {
+    display_ = &course_.add<CourseDisplay>(*walker_);
     Object& honey = spare("Marker");
     honey.add<game::scale>().set_enabled(false);
     std::vector<const levelcompl::Spot*> spots;
@@ -223,13 +255,12 @@ class MarketBuilder {
       // Only the stand of the next spot is out, so only that one is in the way.
       std::vector<Vec3> way = ways_.way(from, at - direction_of(spots[point]->yaw) * run_in, {stand_areas_[point]});
       for (const Vec3 step : straight_way(way.back(), at)) way.push_back(step);
-      game::Goal& goal = rings_[point]->get<game::Goal>();
+      game::Goal& goal = display_->points[point].ring->get<game::Goal>();
       goal.way = way;
       coin_way_.insert(coin_way_.end(), way.begin(), way.end());
       from = at;
     }
     last_spot_ = from;
-    course_.add<ui::EachFrame>([this] { show_next_point(); });
   }
 
   void add_stand(int point, const levelcompl::Spot& spot, const Drag2::Row& row, Object& honey) {
@@ -240,7 +271,8 @@ class MarketBuilder {
     ring.get<game::Goal>().look_ahead = 5;
     // Wide enough for the cart to meet it without brushing the stand; the cart is then put on the spot exactly.
     ring.set_local_scale(point_ring_scale);
-    rings_.push_back(ring);
+    CourseDisplay::Point& shown = display_->points.emplace_back();
+    shown.ring = ring;
 
     // The goods wait on a stand beside the spot, on the side away from the middle, and slide across into the basket.
     const bool along_x = row.axis == Drag2::Axis::x;
@@ -259,12 +291,12 @@ class MarketBuilder {
     const Vec3 middle_of_shelf = shelf.position();
     const Vec2 half = along_x ? Vec2{shelf_depth, shelf_length} / 2.f : Vec2{shelf_length, shelf_depth} / 2.f;
     stand_areas_.push_back({middle_of_shelf.x - half.x, middle_of_shelf.z - half.y, 2 * half.x, 2 * half.y});
-    stands_.push_back(shelf);
+    shown.stand = shelf;
 
     Object& load = loads_.add_child(name, beside(goods_from_spot) + Vec3{0, shelf_board - load_lift, 0});
     if (row.axis == Drag2::Axis::y) load.set_local_position({spot.x, shelf_board - load_lift, row.slide_to});
     load.add<MeshRenderer>(goods::goods(kind));
-    loads_shown_.push_back(load);
+    shown.goods = load;
     Object& handle = loads_.add_child("Handle", load.local_position());
     add_trigger<BoxCollider>(handle, Vec3{1}, Vec3{0, 0.4f, 0});
     handle.add<AudioSource>(sounds::coin());
@@ -274,7 +306,7 @@ class MarketBuilder {
       kit.lathe(Vec3{0}, {{0.45f, 0}, {0.45f, 0.03f}, {0.34f, 0.03f}, {0.34f, 0}}, glowing(palette::yellow), 16);
       return kit.finish();
     }());
-    loads_shown_.push_back(handle);
+    shown.handle = handle;
     auto& drag = handle.add<Drag2>();
     drag.card = load;
     drag.honey = honey;
@@ -289,20 +321,6 @@ class MarketBuilder {
     handle.add<DragCue>(handle, basket_, "Drag the " + name + " into the basket", is_now).pulse = glow;
   }
 
-  /// Only the next point of the course is out, and none while the cart is held there. The stand of each point is
-  /// out until the cart moves on, and its goods from then on.
-  void show_next_point() {
-    const int now = seated() ? state().point : 0;
-    for (size_t point = 0; point < rings_.size(); ++point) {
-      const bool here = now == int(point);
-      if (here && state().pointstop) met_[point] = true;
-      rings_[point]->set_active(seated() && here && !state().pointstop && !met_[point]);
-      stands_[point]->set_active(here);
-      for (const int part : {0, 1}) loads_shown_[2 * point + size_t(part)]->set_active(now >= int(point));
-    }
-  }
-  bool seated() const { return !walker_->active_self(); }
-
   void add_till() {
     const Vec3 till = {harbour::market_till.position.x + 4, 0, harbour::market_till.position.z};
     Object& ending = add_ring(stage_.level, till, "endingpoint", {icons::coin, palette::green, "Drive to the till"});
@@ -315,7 +333,6 @@ class MarketBuilder {
       playing.set_active(false);
       map.set_active(false);
     });
-    met_.assign(rings_.size(), false);
   }
 
   void add_cash_machine() {
@@ -361,10 +378,8 @@ class MarketBuilder {
   Object* seat_ring_ = nullptr;
   controlswitch* seat_ = nullptr;
   levelcompl* course_rules_ = nullptr;
-  std::vector<ObjectRef> rings_, stands_;
-  std::vector<ObjectRef> loads_shown_;  ///< The goods and the handle of each point.
+  CourseDisplay* display_ = nullptr;
   std::vector<Rect> stand_areas_;
-  std::vector<bool> met_;
   std::vector<Drag2*> endings_;
   std::vector<Vec3> coin_way_;
   Vec3 last_spot_{0};
@@ -376,12 +391,11 @@ class MarketBuilder {
 Campaign market_day() {
   std::vector<LevelCard> cards;
   for (const Shopping& level : shopping) cards.push_back({level.level, level.title, harbour::market_hall});
-  return {"market", "Market Day", cycle_mode, harbour_environment, cards, [](Stage& stage, int level) {
-            auto builder = std::make_shared<MarketBuilder>(stage, *game::row_for_level(shopping, level));
-            builder->build();
-            // The course's rules look back at what the builder kept, for as long as the level lasts.
-            stage.level.add<OnStart>([builder] {});
-          }};
+  return {
+      "market",   "Market Day",
+      cycle_mode, harbour_environment,
+      cards,      [](Stage& stage, int level) {
+            MarketBuilder(stage, *game::row_for_level(shopping, level)).build(); }};
 }
 
 }  // namespace content
