@@ -56,6 +56,18 @@ TEST_F(MarketDay, AShortPinAWrongAmountAndCancelAtTheCashMachineEachLeaveAWayOn)
   EXPECT_TRUE(play_until([] { return state().gamewin; }, 240));
 }
 
+TEST_F(MarketDay, AfterTimeOverContinueGoesOnFromThePointThatTheCourseReached) {
+  begin(3);
+  ASSERT_TRUE(play_until([] { return state().point == 2 && !state().pointstop; }, 200));
+  state().timer = 1.5f;
+  ASSERT_TRUE(run_until([] { return showing_control("ContinueBtn") != nullptr; }, 5));
+  hands.hold(showing_control("ContinueBtn"));
+  run_frame();
+  run_seconds(1);
+  EXPECT_EQ(state().point, 2);
+  EXPECT_TRUE(play_until([] { return state().gamewin; }, 200));
+}
+
 TEST_F(MarketDay, PicturesOfTheCashMachineAndTheBillAreSavedOnRequest) {
   const char* folder = std::getenv("ODDJOBS_PICTURES");
   if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";

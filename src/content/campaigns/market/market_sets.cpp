@@ -26,14 +26,13 @@ constexpr float drag_plane = -191.4f;
 constexpr float view_half_height = 2.2f, metres_per_unit = 2 * view_half_height / 10;
 
 /// A set's camera looks along +Z at the drag plane, centred on `centre`.
-Object& add_set_camera(Object& root, Vec2 centre) {
+void add_set_camera(Object& root, Vec2 centre) {
   Object& camera = root.add_child("SetCamera", {centre.x, centre.y, drag_plane - 6});
   Camera& lens = camera.add<Camera>();
   lens.orthographic_size = view_half_height;
   lens.depth = set_depth;
   lens.near_plane = 0.5f;
   lens.far_plane = 20;
-  return camera;
 }
 
 /// A wall behind the set, wide enough for the widest screen.
@@ -65,6 +64,14 @@ MeshPtr glow_frame(Vec2 size) {
   MeshKit kit;
   kit.box(Vec3{0}, {size.x, size.y, 0.01f}, glowing(palette::yellow));
   return kit.finish();
+}
+
+/// A set's root, with its camera and the wall behind it.
+Object& add_set(Stage& stage, std::string name, Vec2 centre, Color wall) {
+  Object& root = stage.level.add_child(std::move(name));
+  add_set_camera(root, centre);
+  add_backdrop_wall(root, centre, wall);
+  return root;
 }
 
 Object& add_mesh(Object& parent, std::string name, Vec3 world, MeshPtr mesh) {
@@ -102,9 +109,7 @@ CashMachineSet add_cash_machine_set(Stage& stage) {
   // The machine's slot is where the card goes in; the card rests below it, where the machine puts it back.
   constexpr Vec2 centre{315.6f, -99.6f};
   constexpr Vec3 slot_at{313.775f, -99.95f, drag_plane};
-  Object& root = stage.level.add_child("CashMachineSet");
-  add_set_camera(root, centre);
-  add_backdrop_wall(root, centre, palette::cream);
+  Object& root = add_set(stage, "CashMachineSet", centre, palette::cream);
   add_mesh(root, "Machine", {314.2f, -99.15f, drag_plane + 0.25f}, goods::cash_machine_front());
 
   Object& slot = root.add_child("CardSlot");
@@ -252,9 +257,7 @@ CashMachineSet add_cash_machine_set(Stage& stage) {
 TillSet add_till_set(Stage& stage) {
   constexpr Vec2 centre{312.2f, -99.75f};
   constexpr Vec3 bill_at{314.6f, -99.05f, drag_plane};
-  Object& root = stage.level.add_child("TillSet");
-  add_set_camera(root, centre);
-  add_backdrop_wall(root, centre, palette::mint);
+  Object& root = add_set(stage, "TillSet", centre, palette::mint);
   add_mesh(root, "Counter", {centre.x, -99.75f, drag_plane + 0.4f}, goods::till_counter());
 
   Object& bill_object = root.add_child("Bill");

@@ -28,6 +28,27 @@ Model shelf_unit(float length, Color goods) {
   return shelf;
 }
 
+/// A stall against a side wall: a counter of crates heaped with produce, under a striped canopy. It runs along Z and
+/// its customers stand on the side of +X.
+Model market_stall(int variety) {
+  constexpr Color produce[] = {red, orange, green, yellow, purple, pink};
+  Model stall;
+  stall.solid_block(Vec3{0}, {1.3f, 0.9f, 3.4f}, wood);
+  for (int crate = 0; crate < 3; ++crate) {
+    const float z = -1.1f + 1.1f * float(crate);
+    const Color colour = produce[size_t(variety + crate) % std::size(produce)];
+    stall.body.box({0.1f, 1.0f, z}, {1.0f, 0.2f, 1}, wood.shaded(0.8f));
+    for (const float x : {-0.2f, 0.15f, 0.45f})
+      for (const float dz : {-0.3f, 0.f, 0.3f}) stall.close.ball({x, 1.17f, z + dz}, Vec3{0.13f}, colour, 6);
+    stall.distant.box({0.1f, 1.15f, z}, {0.9f, 0.2f, 0.9f}, colour);
+  }
+  for (const float z : {-1.6f, 1.6f}) stall.body.box({-0.55f, 1.5f, z}, {0.08f, 3, 0.08f}, charcoal);
+  for (int stripe = 0; stripe < 6; ++stripe)
+    stall.body.box({0.05f, 3.05f, -1.45f + 0.58f * float(stripe)}, {1.9f, 0.12f, 0.58f},
+                   stripe % 2 == 0 ? (variety % 2 == 0 ? red : green) : white);
+  return stall;
+}
+
 }  // namespace
 
 void build_market_hall(SceneryBuilder& builder) {
@@ -91,6 +112,26 @@ void build_market_hall(SceneryBuilder& builder) {
   constexpr Color goods[] = {red, orange, blue, yellow};
   int i = 0;
   for (const Place& shelf : market_shelves) builder.place(shelf_unit(40, goods[i++]), shelf);
+  // A sign over the front end of each run of shelves names its trade on both faces: one for the door, and one,
+  // turned about, for the aisles.
+  constexpr std::u32string_view trades[] = {U"FRUIT", U"BREAD", U"FISH", U"CHEESE"};
+  for (const float turn : {0.f, 180.f}) {
+    Model signs;
+    const float flip = turn == 0 ? 1.f : -1.f;
+    for (size_t shelf = 0; shelf < std::size(market_shelves); ++shelf) {
+      const Vec3 end = (market_shelves[shelf].position + Vec3{0, 0, 20.4f}) * Vec3{flip, 1, flip};
+      for (const float side : {-1.6f, 1.6f})
+        signs.body.box(end + Vec3{side, wall_height - 1.75f, 0}, {0.05f, 1.5f, 0.05f}, charcoal);
+      signs.signboard(trades[shelf], end + Vec3{0, 4.5f, flip * -0.03f}, {4, 1}, goods[shelf], cream);
+    }
+    builder.place(signs, Pose{{0, 0, 0}, turn});
+  }
+  // Stalls of fresh produce along both side walls.
+  int variety = 0;
+  for (float z = back + 8; z < front - 14; z += 11) {
+    builder.place(market_stall(variety++), Pose{{left + 1.6f, 0, z}, 0});
+    builder.place(market_stall(variety++), Pose{{right - 1.6f, 0, z}, 180});
+  }
   Model till;
   till.solid_block(Vec3{0}, {1.2f, 1.05f, 3}, navy);
   till.body.box({0, 1.2f, 0.6f}, {0.5f, 0.35f, 0.4f}, charcoal);
