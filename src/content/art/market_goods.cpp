@@ -106,7 +106,7 @@ MeshPtr cash_machine_front() {
   kit.box({-0.43f, -0.8f, -0.03f}, {1.1f, 0.2f, 0.06f}, glossy(charcoal), 0.03f);
   kit.box({-0.43f, -0.8f, -0.065f}, {0.9f, 0.05f, 0.01f}, glowing(green));
   kit.box({0.55f, -0.6f, -0.03f}, {1.1f, 0.18f, 0.06f}, glossy(charcoal), 0.03f);
-  kit.box({1.9f, -0.8f, -0.03f}, {0.7f, 0.14f, 0.06f}, glossy(charcoal), 0.03f);
+  kit.box({1.3f, -0.8f, -0.03f}, {0.7f, 0.14f, 0.06f}, glossy(charcoal), 0.03f);
   return kit.finish();
 }
 
@@ -137,7 +137,18 @@ MeshPtr till_counter() {
   MeshKit kit;
   kit.box({0, -1.2f, 0.4f}, {9, 1.2f, 0.8f}, glossy(navy), 0.05f);
   kit.box({0, -0.55f, 0.3f}, {9.2f, 0.12f, 1}, wood);
-  kit.box({2.4f, 0.7f, 0.2f}, {3.4f, 4, 0.05f}, rgb(0xfffaf0));
+  return kit.finish();
+}
+
+MeshPtr till_slip_paper() {
+  MeshKit kit;
+  kit.box(Vec3{0}, {till_slip.x, till_slip.y, 0.03f}, rgb(0xfffaf0));
+  // A band of the shop's colour at the top, and a zigzag tear along the bottom.
+  kit.box({0, till_slip.y / 2 - 0.12f, -0.02f}, {till_slip.x, 0.24f, 0.01f}, orange);
+  for (float x = -till_slip.x / 2; x < till_slip.x / 2 - 0.01f; x += 0.2f) {
+    const float y = -till_slip.y / 2;
+    kit.face({{x, y, -0.02f}, {x + 0.1f, y - 0.1f, -0.02f}, {x + 0.2f, y, -0.02f}}, rgb(0xfffaf0));
+  }
   return kit.finish();
 }
 

@@ -29,7 +29,10 @@ engine::MeshPtr bank_card();
 /// A note of that colour, 0.9 m by 0.45 m.
 engine::MeshPtr banknote(engine::Color color);
 engine::MeshPtr receipt();
-/// The till's counter with its slip, seen from the front.
+/// The till's counter, seen from the front, with its top at y -0.55.
 engine::MeshPtr till_counter();
+/// The till's slip, torn off at the bottom, and its size.
+engine::MeshPtr till_slip_paper();
+inline constexpr engine::Vec2 till_slip{2.4f, 2.8f};
 
 }  // namespace content::market_goods

@@ -12,6 +12,7 @@
 #include "content/sounds/sounds.h"
 #include "content/worlds/harbour/harbour_plan.h"
 #include "controllers/car/car_controller.h"
+#include "controllers/car/car_recovery.h"
 #include "controllers/paths/path_follower.h"
 #include "controllers/roads/lane.h"
 #include "engine/animation/animation.h"
@@ -193,6 +194,8 @@ class MarketBuilder {
     game::freeze_vehicle(*cart_);
     // A cart in a hall full of shoppers keeps to a brisk walk's pace, and turns tight.
     cart_->get<controllers::CarController>().settings().top_speed = cart_top_speed;
+    // The hall has no road to be put back on: a cart that tips over is set back where it last stood safely.
+    cart_->get<controllers::CarRecovery>().choose_place = [](const Pose& last_safe) { return last_safe; };
     for (const char* part : {"Body", "Wheels"}) cart_->child(part).set_local_scale(0);
     cart_->add_child("Cart").add<MeshRenderer>(goods::shopping_cart());
     basket_ = cart_->add_child("Basket", {0, goods::basket_floor, 0});
@@ -390,7 +393,11 @@ class MarketBuilder {
 
 Campaign market_day() {
   std::vector<LevelCard> cards;
-  for (const Shopping& level : shopping) cards.push_back({level.level, level.title, harbour::market_hall});
+  // Each card shows the level's first stop on the course.
+  for (const Shopping& level : shopping) {
+    const levelcompl::Spot& first = *levelcompl::spot_for(level.level, 0);
+    cards.push_back({level.level, level.title, {course_to_world({first.x, first.z}), first.yaw}});
+  }
   return {
       "market",   "Market Day",
       cycle_mode, harbour_environment,

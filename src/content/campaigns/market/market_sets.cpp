@@ -152,7 +152,7 @@ CashMachineSet add_cash_machine_set(Stage& stage) {
   }
   machine.money = money;
   Object& receipt_slot = root.add_child("ReceiptSlot");
-  receipt_slot.set_position({315.75f, -99.95f, drag_plane + 0.5f});
+  receipt_slot.set_position({315.5f, -99.95f, drag_plane + 0.5f});
   Object& paper = receipt_slot.add_child("Receipt");
   paper.add_child("Sheet").add<MeshRenderer>(goods::receipt());
   machine.paper = paper;
@@ -256,22 +256,24 @@ CashMachineSet add_cash_machine_set(Stage& stage) {
 
 TillSet add_till_set(Stage& stage) {
   constexpr Vec2 centre{312.2f, -99.75f};
-  constexpr Vec3 bill_at{314.6f, -99.05f, drag_plane};
+  // Everything lies within the narrowest screen's width; the bill within the notes' reach.
+  constexpr Vec3 bill_at{313.5f, -99.45f, drag_plane};
   Object& root = add_set(stage, "TillSet", centre, palette::mint);
   add_mesh(root, "Counter", {centre.x, -99.75f, drag_plane + 0.4f}, goods::till_counter());
+  add_mesh(root, "Slip", bill_at + Vec3{0, 0, 0.12f}, goods::till_slip_paper());
 
   Object& bill_object = root.add_child("Bill");
   bill_object.set_position(bill_at);
-  add_trigger<BoxCollider>(bill_object, Vec3{3.2f, 3.6f, 0.8f});
+  add_trigger<BoxCollider>(bill_object, Vec3{goods::till_slip.x, goods::till_slip.y, 0.8f});
   recipt& bill = bill_object.add<recipt>();
 
   Object& lines = ui::add_group(stage.hud.canvas, "BillLines", (Vec2{bill_at.x, bill_at.y} - centre) / metres_per_unit);
   root.add<OnStart>([&lines] { lines.set_active(true); });
   lines.set_active(false);
-  bill.cashamount = ui::add_text(lines, "", {0, 2.9f}, {.size = 0.7f, .color = ui::ink});
+  bill.cashamount = ui::add_text(lines, "", {0, 2.3f}, {.size = 0.6f, .color = ui::ink});
   constexpr int picture_values[] = {50, 100, 500, 100, 100, 100};
   for (int slot = 0; slot < recipt::picture_slots; ++slot) {
-    Object& picture = ui::add_sprite(lines, "NotePicture", {0, 0.4f}, {4.2f, 2.1f},
+    Object& picture = ui::add_sprite(lines, "NotePicture", {0, 0.3f}, {3.8f, 1.9f},
                                      ui::key_look(slot == 0   ? palette::orange
                                                   : slot == 2 ? palette::purple
                                                               : palette::green,
@@ -282,7 +284,7 @@ TillSet add_till_set(Stage& stage) {
     bill.amountimg.put(slot, picture);
   }
   Object& indicate = ui::add_group(lines, "Indicate");
-  add_panel_text(indicate, "Drag this note onto the bill", {0, -1.3f}, 0.45f);
+  add_panel_text(indicate, "Drag the note onto the bill", {0, -1.7f}, 0.4f);
   bill.indicate = indicate;
 
   // The notes in hand: one for each payment that the bill takes, of the value that its step asks for.
@@ -306,7 +308,7 @@ TillSet add_till_set(Stage& stage) {
   // They lie side by side on the counter, in the order in which they are paid.
   for (int slot = 0, laid = 0; slot < recipt::picture_slots; ++slot) {
     if (!pays_with(slot)) continue;
-    const Vec3 at{309.7f + 1.05f * float(laid % 3), -100.35f - 0.62f * float(laid / 3), drag_plane};
+    const Vec3 at{310 + 1.05f * float(laid % 2), -99.9f - 0.6f * float(laid / 2), drag_plane};
     ++laid;
     Object& note = add_mesh(hand, "Note", at,
                             goods::banknote(slot == 0   ? palette::orange
