@@ -11,6 +11,8 @@ namespace content::market_goods {
 engine::MeshPtr shopping_cart();
 inline constexpr float basket_floor = 0.62f;
 inline constexpr float cart_length = 2.2f, cart_width = 1.3f;
+/// Where the rider sits: the seat's top, and how far behind the middle.
+inline constexpr float seat_height = 0.68f, seat_z = -0.8f;
 
 /// Goods of one kind, about 0.4 m across, resting on their origin.
 enum class Goods { bread, apples, fish, cheese, milk, melon };

@@ -21,6 +21,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween.h"
 #include "game/core/hud.h"
 #include "game/missions/load_placement.h"
 #include "game/missions/point_course.h"
@@ -92,10 +93,11 @@ class CourseDisplay final : public Behaviour {
  public:
   struct Point {
     ObjectRef ring, stand, goods, handle;
-    bool met = false;  ///< The cart has been held there.
+    bool met = false;      ///< The cart has been held there.
+    bool carried = false;  ///< Its goods are down in the basket, which takes them along.
   };
 
-  explicit CourseDisplay(ObjectRef walker) : walker_(walker) {}
+  CourseDisplay(ObjectRef walker, ObjectRef basket) : walker_(walker), basket_(basket) {}
 
   void on_update() override {
     const bool seated = !walker_->active_self();
@@ -107,6 +109,8 @@ class CourseDisplay final : public Behaviour {
       point.stand->set_active(here);
       point.goods->set_active(now >= number);
       point.handle->set_active(now >= number);
+      if (point.met && !point.carried && !point.handle->try_get<Drag2>()) carry(*point.goods);
+      point.carried = point.carried || (point.met && !point.handle->try_get<Drag2>());
       ++number;
     }
   }
@@ -114,7 +118,17 @@ class CourseDisplay final : public Behaviour {
   std::vector<Point> points;
 
  private:
-  ObjectRef walker_;
+  /// The goods that are down go along with the cart, each to a place of its own in the basket.
+  void carry(Object& goods) {
+    goods.set_parent(basket_, Space::world);
+    const int place = carried_++;
+    const Vec3 in_basket{place % 2 == 0 ? -0.28f : 0.28f, 0.02f + 0.22f * float(place / 6),
+                         0.3f * float(place / 2 % 3 - 1)};
+    tween::move_to(goods, Tween{.time = 0.3f}.to(in_basket));
+  }
+
+  ObjectRef walker_, basket_;
+  int carried_ = 0;
 };
 
 /// Builds a level piece by piece, keeping what the later pieces refer to.
@@ -198,6 +212,15 @@ class MarketBuilder {
     cart_->get<controllers::CarRecovery>().choose_place = [](const Pose& last_safe) { return last_safe; };
     for (const char* part : {"Body", "Wheels"}) cart_->child(part).set_local_scale(0);
     cart_->add_child("Cart").add<MeshRenderer>(goods::shopping_cart());
+    // Whoever sits down rides on the seat behind the basket.
+    Object& rider = cart_->add_child("Rider", {0, goods::seat_height, goods::seat_z});
+    rider.add<MeshRenderer>([] {
+      MeshKit kit;
+      add_seated_person(kit, PersonLook::driver());
+      return kit.finish();
+    }());
+    rider.set_active(false);
+    rider_ = rider;
     basket_ = cart_->add_child("Basket", {0, goods::basket_floor, 0});
     course_rules_ = &cart_->add<levelcompl>();
     course_rules_->control = spare_slots(levelcompl::control_slots);
@@ -228,9 +251,10 @@ class MarketBuilder {
     seat.sitbtn = button;
     // Sitting down frees the cart; the course begins at its first point whatever the seat's trigger left behind.
     Object& seated = stage_.level.add_child("Seated");
-    seated.add<OnStart>([&cart = *cart_, &walker, &ring = *seat_ring_] {
+    seated.add<OnStart>([&cart = *cart_, &walker, &ring = *seat_ring_, rider = rider_] {
       game::free_vehicle(cart);
       walker.set_active(false);
+      rider->set_active(true);
       ring.set_active(false);
       state().point = 0;
     });
@@ -242,7 +266,7 @@ class MarketBuilder {
   }
 
   void add_course() {
-    display_ = &course_.add<CourseDisplay>(*walker_);
+    display_ = &course_.add<CourseDisplay>(*walker_, basket_);
     Object& honey = spare("Marker");
     honey.add<game::scale>().set_enabled(false);
     std::vector<const levelcompl::Spot*> spots;
@@ -375,7 +399,7 @@ class MarketBuilder {
   const Shopping& shopping_;
   Object &course_, &loads_;
   Object* cart_ = nullptr;
-  ObjectRef basket_;
+  ObjectRef basket_, rider_;
   Object* cart_camera_ = nullptr;
   Object* walker_ = nullptr;
   Object* seat_ring_ = nullptr;
