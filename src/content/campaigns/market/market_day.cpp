@@ -161,6 +161,7 @@ class MarketBuilder {
     add_opening(stage_, shopping_.title, shopping_.text);
   }
 
+ private:
   /// Shoppers stroll round the side aisles and across the front of the hall, clear of the course.
   void add_shoppers() {
     const Rect hall = harbour::market_hall_floor;
@@ -200,7 +201,6 @@ class MarketBuilder {
     });
   }
 
- private:
   void add_cart() {
     const Vec3 local = cart_start.position - course_.local_position();
     cart_ = &stage_.add_vehicle(course_, {.kind = VehicleKind::quad_bike, .paint = palette::blue},
