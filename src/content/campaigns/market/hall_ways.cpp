@@ -1,6 +1,7 @@
 #include "content/campaigns/market/hall_ways.h"
 
 #include <algorithm>
+#include <cmath>
 #include <queue>
 
 namespace content {
@@ -11,7 +12,7 @@ Rect grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.
 std::vector<Vec3> evenly(const std::vector<Vec2>& corners) {
   std::vector<Vec3> points;
   for (size_t i = 1; i < corners.size(); ++i) {
-    const int steps = std::max(1, int(glm::distance(corners[i - 1], corners[i]) / 1.2f));
+    const int steps = std::max(1, int(std::ceil(glm::distance(corners[i - 1], corners[i]) / 1.2f)));
     for (int step = i == 1 ? 0 : 1; step <= steps; ++step) {
       const Vec2 point = glm::mix(corners[i - 1], corners[i], float(step) / float(steps));
       points.push_back({point.x, 0, point.y});
