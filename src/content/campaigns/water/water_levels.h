@@ -21,6 +21,9 @@ std::vector<WaterLevel> boat_trip_levels();
 /// The jet ski: the ring course of level 4 and the ramp jump of level 5.
 std::vector<WaterLevel> jet_ski_levels();
 
+/// The amphibious car over land and water: levels 3 and 8.
+std::vector<WaterLevel> amphibious_levels();
+
 /// A course on the water: the points that it turns at, from the start to its end, and the buoys and rocks about it.
 struct Course {
   std::vector<Vec2> turns;
