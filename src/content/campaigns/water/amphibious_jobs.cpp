@@ -11,7 +11,6 @@
 #include "controllers/boat/boat_effects.h"
 #include "controllers/car/car_recovery.h"
 #include "controllers/car/driver_controls.h"
-#include "controllers/roads/lane.h"
 #include "engine/base/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/scenery/props.h"
@@ -107,12 +106,6 @@ const AmphibiousRun runs[] = {
      .weather = Weather::rainy_day},
 };
 
-std::vector<Vec3> way_over(const std::vector<Vec2>& turns) {
-  std::vector<controllers::LaneCorner> corners;
-  for (const Vec2 turn : turns) corners.push_back({{turn.x, sea_level, turn.y}, 0});
-  return controllers::lane_along(corners, 12, false);
-}
-
 /// The car with a hull that floats it, the water set of folded wheels and a paddle wheel, and the spray.
 Object& add_amphibian(Stage& stage, const Pose& start) {
   Object& car = stage.add_vehicle(stage.level, {.kind = VehicleKind::amphibian, .paint = palette::orange}, start);
@@ -181,7 +174,6 @@ void build_run(Stage& stage, int level) {
 
   std::vector<ObjectRef> goals;
   std::vector<Vec3> water_way;
-  Pose from = run.start;
   std::vector<Pose> land_stops{run.start};
   for (const Leg& leg : run.legs) {
     const float height = leg.at_sea ? sea_level + 0.05f : 0.02f;
@@ -189,13 +181,12 @@ void build_run(Stage& stage, int level) {
     Object& bay = add_bay(stage.level, at, vehicle_size(VehicleKind::amphibian), "",
                           {leg.at_sea ? icons::boat : icons::car, palette::blue, std::string(leg.hint)});
     if (!leg.over_water.empty()) {
-      bay.get<game::Goal>().way = way_over(leg.over_water);
+      bay.get<game::Goal>().way = way_over(leg.over_water, 12);
       if (leg.over_water.size() > 2) water_way = bay.get<game::Goal>().way;
     } else {
       land_stops.push_back(leg.to);
     }
     goals.emplace_back(bay);
-    from = at;
   }
   goals.front()->set_active(true);
 

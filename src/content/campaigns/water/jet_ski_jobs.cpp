@@ -8,7 +8,6 @@
 #include "content/sounds/sounds.h"
 #include "content/worlds/harbour/harbour_plan.h"
 #include "controllers/boat/floating.h"
-#include "controllers/roads/lane.h"
 #include "engine/base/text.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -26,8 +25,6 @@ namespace content::water_taxi {
 namespace {
 
 using harbour::sea_level;
-
-Vec3 on_water(Vec2 point) { return {point.x, sea_level, point.y}; }
 
 /// The jet ski through a course of floating rings; the last one ends the level.
 struct RingCourse {
@@ -100,7 +97,7 @@ void build_rings(Stage& stage, int level) {
 
   Slots goals = spare_slots(game::rings_collect::arrow_slots);
   Slots points = spare_slots(game::arrrows::point_slots);
-  std::vector<Vec3> route{run.start.position};
+  std::vector<Vec2> route{{run.start.position.x, run.start.position.z}};
   const size_t count = run.rings.size();
   for (size_t i = 0; i < count; ++i) {
     const Vec2 before = i == 0 ? Vec2{run.start.position.x, run.start.position.z} : run.rings[i - 1];
@@ -123,7 +120,7 @@ void build_rings(Stage& stage, int level) {
     next.set_active(i == 0);
     goals.put(int(i), next);
     points.put(int(i), ring);
-    route.push_back(ring.position());
+    route.push_back(run.rings[i]);
 
     auto& counter = ring.add<game::rings_collect>();
     counter.sound = course;
@@ -143,14 +140,7 @@ void build_rings(Stage& stage, int level) {
     done = true;
     win();
   });
-  add_route_supplies(stage, jet_ski,
-                     controllers::lane_along(
-                         [&] {
-                           std::vector<controllers::LaneCorner> corners;
-                           for (const Vec3 point : route) corners.push_back({point, 0});
-                           return corners;
-                         }(),
-                         10, false));
+  add_route_supplies(stage, jet_ski, way_over(route, 10));
   add_harbour_traffic(stage);
   stage.set_weather(run.weather);
   add_opening(stage, run.title, run.text);

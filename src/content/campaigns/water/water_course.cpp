@@ -24,8 +24,6 @@ constexpr float corner_radius = 14;
 constexpr Rect bay{-250, 8, 500, 330};
 constexpr float buoy_draw_distance = 260;
 
-Vec3 on_water(Vec2 point) { return {point.x, sea_level, point.y}; }
-
 Object& add_floating(Object& parent, std::string name, Vec3 position, float heading, MeshPtr mesh, float tilt = 1) {
   Object& mark = parent.add_child(std::move(name), position, {0, heading, 0});
   Object& model = mark.add_child("Float");
@@ -69,10 +67,16 @@ Object& add_player_boat(Stage& stage, BoatKind kind, const Pose& start) {
   return boat;
 }
 
-std::vector<Vec3> add_course(Stage& stage, const Course& course) {
+Vec3 on_water(Vec2 point) { return {point.x, sea_level, point.y}; }
+
+std::vector<Vec3> way_over(const std::vector<Vec2>& turns, float corner_radius) {
   std::vector<controllers::LaneCorner> corners;
-  for (const Vec2 turn : course.turns) corners.push_back({on_water(turn), 0});
-  const std::vector<Vec3> way = controllers::lane_along(corners, corner_radius, false);
+  for (const Vec2 turn : turns) corners.push_back({on_water(turn), 0});
+  return controllers::lane_along(corners, corner_radius, false);
+}
+
+std::vector<Vec3> add_course(Stage& stage, const Course& course) {
+  const std::vector<Vec3> way = way_over(course.turns, corner_radius);
 
   Object& marks = stage.level.add_child("Course");
   // A gate at each turn and along the legs between, its red buoy to port and its green one to starboard. Each stands

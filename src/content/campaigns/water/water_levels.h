@@ -32,6 +32,12 @@ struct Course {
   std::vector<Vec2> rocks;  ///< Off the course, to be steered round.
 };
 
+/// A point of the map on the calm sea.
+Vec3 on_water(Vec2 point);
+/// A way over the water through these points of the map, its corners rounded to `corner_radius`, as points two
+/// metres apart at the water's level.
+std::vector<Vec3> way_over(const std::vector<Vec2>& turns, float corner_radius);
+
 /// The player's boat at a pose on the water, with its camera, which collects coins.
 Object& add_player_boat(Stage& stage, BoatKind kind, const Pose& start);
 /// Lays out a course's buoys and rocks, and returns its way, points two metres apart at the water's level.
