@@ -114,9 +114,15 @@ void build_rings(Stage& stage, int level) {
     Object& next = ring.add_child("Next");
     next.add<game::Goal>(formatted("Ride through ring {} of {}", i + 1, count)).look_ahead = 14;
     next.add<controllers::MapIcon>(icons::flag, palette::orange, 0.5f).stays_on_rim = true;
-    Object& glow = next.add_child("Glow", y_axis * (ring_radius + 0.3f));
+    // The glow pulses to a size of its own at each level, which its anchor undoes.
+    Object& anchor = next.add_child("GlowAnchor", y_axis * (ring_radius + 0.3f));
+    Object& glow = anchor.add_child("Glow");
     glow.add<MeshRenderer>(sea_marks::ring_glow(ring_radius), Material{.shading = Shading::unlit, .translucent = true});
-    if (!glow.add<game::scale2>().target_at(level)) game::PulsingMarker::pulse(glow, Vec3{1.15f});
+    const std::optional<Vec3> own_size = glow.add<game::scale2>().target_at(level);
+    const Vec3 full = own_size.value_or(Vec3{1});
+    anchor.set_local_scale(1.f / full);
+    glow.set_local_scale(full * 0.85f);
+    if (!own_size) game::PulsingMarker::pulse(glow, full);
     next.set_active(i == 0);
     goals.put(int(i), next);
     points.put(int(i), ring);
