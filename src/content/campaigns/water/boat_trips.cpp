@@ -4,6 +4,7 @@
 #include "content/campaigns/water/water_levels.h"
 #include "content/hud/icons.h"
 #include "content/worlds/harbour/harbour_plan.h"
+#include "controllers/roads/lane.h"
 #include "engine/base/text.h"
 #include "game/core/hud.h"
 #include "game/missions/boat_arrival.h"
@@ -139,7 +140,8 @@ void build_trip(Stage& stage, int level) {
   arrival.fadeImg = stage.hud.fade;
   arrival.shipcontrols = hide_ship_controls(stage);
 
-  add_route_supplies(stage, boat, way);
+  // A row of coins every 90 m or so: the autopilot, and a player, take most of them between the buoys.
+  add_coins(stage, way, std::max(6, int(controllers::length_of(way) / 90)));
   add_harbour_traffic(stage);
   stage.set_weather(trip.weather);
   add_opening(stage, trip.title, trip.text);
