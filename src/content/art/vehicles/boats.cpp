@@ -245,12 +245,15 @@ MeshPtr ferry_mesh() {
         {7.5f, 2.2f, 0.4f, 1.2f, 3.1f},
         {9.2f, 0.1f, 1.6f, 2.4f, 3.4f}},
        blue, glossy(palette::red.shaded(0.7f)), white, palette::wood);
-  for (const auto& [y, z, width, length] : {std::tuple{2.6f, -1.5f, 6.2f, 11.f}, std::tuple{4.8f, -2.5f, 5.4f, 7.5f}}) {
-    kit.box({0, y + 1.1f, z}, {width, 2.2f, length}, white, 0.08f);
-    kit.box({0, y + 2.25f, z}, {width + 0.3f, 0.12f, length + 0.3f}, blue, 0.05f);
+  struct Deck {
+    float floor, middle, width, length;
+  };
+  for (const Deck deck : {Deck{2.6f, -1.5f, 6.2f, 11}, Deck{4.8f, -2.5f, 5.4f, 7.5f}}) {
+    kit.box({0, deck.floor + 1.1f, deck.middle}, {deck.width, 2.2f, deck.length}, white, 0.08f);
+    kit.box({0, deck.floor + 2.25f, deck.middle}, {deck.width + 0.3f, 0.12f, deck.length + 0.3f}, blue, 0.05f);
     kit.mirrored([&] {
-      for (float wz = z - length / 2 + 0.9f; wz < z + length / 2 - 0.6f; wz += 1.4f)
-        kit.box({width / 2 + 0.01f, y + 1.3f, wz}, {0.04f, 0.8f, 1.0f}, window);
+      for (float z = deck.middle - deck.length / 2 + 0.9f; z < deck.middle + deck.length / 2 - 0.6f; z += 1.4f)
+        kit.box({deck.width / 2 + 0.01f, deck.floor + 1.3f, z}, {0.04f, 0.8f, 1.0f}, window);
     });
   }
   kit.lathe({0, 7.1f, -4.2f}, {{0.8f, 0}, {0.75f, 1.6f}, {0.85f, 1.8f}, {0, 1.8f}}, glossy(palette::yellow), 10);
