@@ -121,8 +121,8 @@ void add_horn(Object& lower_right, game::Player& player) {
 /// bottom. The boat takes its throttle from it.
 game::shipconrols& add_throttle_lever(Object& lower_right, game::Player& player) {
   using game::shipconrols;
-  constexpr Vec2 size{2.0f, 4.6f};
-  constexpr float travel = 1.75f;  ///< From the notch to either end.
+  constexpr Vec2 size{2.0f, 4.9f};
+  constexpr float travel = 1.6f;  ///< From the notch to either end; the words at the ends stay clear of the knob.
   // Where the handle stands at 0 and at 1, so that its travel from slow astern to full ahead fills the slot.
   constexpr float span = 2 * travel / (shipconrols::full_ahead - shipconrols::slow_astern);
   constexpr float at_zero = -travel - shipconrols::slow_astern * span;
@@ -131,9 +131,9 @@ game::shipconrols& add_throttle_lever(Object& lower_right, game::Player& player)
       add_sprite(shown, "ThrottleLever", {-margin - size.x / 2, margin + size.y / 2}, size, glass_look(0.7f)).object();
   const float notch_y = at_zero + shipconrols::stop * span;
   add_sprite(slot, "Notch", {0, notch_y}, {size.x - 0.3f, 0.08f}, {.fill = colors::white.with_alpha(0.7f)});
-  add_text(slot, "AHEAD", {0, travel + 0.25f}, outlined(0.34f));
+  add_text(slot, "AHEAD", {0, travel + 0.64f}, outlined(0.32f));
   add_text(slot, "STOP", {0, notch_y + 0.32f}, outlined(0.3f));
-  add_text(slot, "BACK", {0, -travel - 0.25f}, outlined(0.3f));
+  add_text(slot, "BACK", {0, -travel - 0.64f}, outlined(0.3f));
   Object& knob = add_sprite(slot, "Knob", Vec2{0}, {1.55f, 0.95f},
                             {.fill = palette::orange, .corner = 0.35f, .shadow = 0.15f, .icon = icons::boat})
                      .object();
