@@ -2,6 +2,7 @@
 #include "content/art/farmyard.h"
 #include "content/worlds/harbour/harbour_sites.h"
 #include "content/worlds/moving_props.h"
+#include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/scenery/effects.h"
@@ -63,8 +64,12 @@ void add_boats(Object& root) {
       {{{-92, sea_level, 40}, 10}, red},    {{{-112, sea_level, 30}, 170}, blue}, {{{12, sea_level, 70}, 0}, orange},
       {{{-14, sea_level, 55}, 180}, teal},  {{{42, sea_level, 30}, 20}, yellow},  {{{-60, sea_level, 140}, 80}, red},
       {{{60, sea_level, 120}, 250}, white}, {{{-180, sea_level, 80}, 300}, pink}, {{{150, sea_level, 200}, 120}, blue}};
-  for (const auto& [pose, color] : boats)
-    at_local(add_prop(root, "Boat", pose, sailing_boat(color), 260), y_axis * -0.35f).add<game::moneybox>();
+  for (const auto& [pose, color] : boats) {
+    Object& boat = at_local(add_prop(root, "Boat", pose, sailing_boat(color), 260), y_axis * -0.35f);
+    boat.add<game::moneybox>();
+    // Moored, its hull is solid to the boats that come by, bob as it may.
+    boat.parent()->add<BoxCollider>(Vec3{1.8f, 2.2f, 5.1f}, Vec3{0, -0.75f, 0.25f});
+  }
 }
 
 void add_gulls(Object& root, Random& random) {
