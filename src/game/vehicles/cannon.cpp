@@ -1,0 +1,112 @@
+#include "game/vehicles/cannon.h"
+
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+
+namespace game {
+
+namespace ballistics {
+
+Vec3 velocity_to_reach(Vec3 from, Vec3 to, float seconds) {
+  const Vec3 fall{0, -0.5f * Rigidbody::gravity * seconds * seconds, 0};
+  return (to - from - fall) / seconds;
+}
+
+std::optional<float> elevation_to_reach(float distance, float rise, float speed) {
+  const float g = Rigidbody::gravity, v2 = speed * speed;
+  if (distance <= 0) return std::nullopt;
+  const float root = v2 * v2 - g * (g * distance * distance + 2 * rise * v2);
+  if (root < 0) return std::nullopt;
+  return glm::degrees(std::atan((v2 - std::sqrt(root)) / (g * distance)));
+}
+
+float flight_seconds(float distance, float elevation, float speed) {
+  return distance / (speed * std::cos(glm::radians(elevation)));
+}
+
+}  // namespace ballistics
+
+void Cannon::on_start() { place_joints(); }
+
+void Cannon::on_update() {
+  const float dt = game_clock().delta();
+  reload_left_ = std::max(0.f, reload_left_ - dt);
+  turn_ += turning_ * settings.turn_rate * dt;
+  elevation_ = std::clamp(elevation_ + raising_ * settings.raise_rate * dt, settings.lowest, settings.highest);
+  lock_nearest();
+  if (locked_ && dt > 0) {
+    const Vec3 now = locked_->position();
+    locked_velocity_ = (now - locked_last_) / dt;
+    locked_last_ = now;
+    if (const std::optional<Aim> aim = aim_at(*locked_)) {
+      const float step = settings.help_rate * dt;
+      if (turning_ == 0) turn_ += std::clamp(turn_between(turn_, aim->turn), -step, step);
+      if (raising_ == 0) elevation_ += std::clamp(aim->elevation - elevation_, -step, step);
+    }
+  }
+  turn_ = turn_between(0, turn_);
+  place_joints();
+}
+
+void Cannon::shoot() {
+  if (!loaded()) return;
+  reload_left_ = settings.reload;
+  Object& fired = scene().instantiate(shell, muzzle->position(), muzzle->rotation());
+  fired.get<Rigidbody>().set_velocity(muzzle->forward() * settings.muzzle_speed);
+  if (!flash.empty()) scene().instantiate(flash, muzzle->position(), muzzle->rotation());
+}
+
+void Cannon::lock_nearest() {
+  ObjectRef nearest;
+  float nearest_off = settings.help_degrees;
+  for (const std::string& tag : target_tags) {
+    for (const ObjectRef& target : scene().find_all_tagged(tag)) {
+      // A wrecked target takes no more shells.
+      const auto* collider = target->try_get<Collider>();
+      if (!collider || !collider->enabled()) continue;
+      const std::optional<Aim> aim = aim_at(*target);
+      if (!aim) continue;
+      const float off = std::abs(turn_between(turn_, aim->turn));
+      if (off < nearest_off) {
+        nearest_off = off;
+        nearest = target;
+      }
+    }
+  }
+  if (nearest != locked_) {
+    locked_ = nearest;
+    locked_velocity_ = Vec3{0};
+    if (locked_) locked_last_ = locked_->position();
+  }
+}
+
+std::optional<Cannon::Aim> Cannon::aim_at(Object& target) const {
+  const Object& mount = *turret->parent();
+  const Vec3 from = turret->position();
+  // Aims where a moving target will be when the shell arrives: twice round refines the lead enough.
+  const Vec3 velocity = locked_ && &*locked_ == &target ? locked_velocity_ : Vec3{0};
+  Vec3 point = target.position();
+  std::optional<float> elevation;
+  for (int pass = 0; pass < 2; ++pass) {
+    const Vec3 offset = point - from;
+    const float distance = glm::length(Vec2{offset.x, offset.z});
+    elevation = ballistics::elevation_to_reach(distance, offset.y, settings.muzzle_speed);
+    if (!elevation) return std::nullopt;
+    const float seconds = ballistics::flight_seconds(distance, *elevation, settings.muzzle_speed);
+    point = target.position() + velocity * seconds;
+  }
+  const Vec3 local = glm::inverse(mount.rotation()) * (point - from);
+  if (*elevation < settings.lowest || *elevation > settings.highest) return std::nullopt;
+  return Aim{heading_of(local), *elevation};
+}
+
+void Cannon::place_joints() {
+  turret->set_local_euler({0, turn_, 0});
+  barrel->set_local_euler({-elevation_, 0, 0});
+}
+
+}  // namespace game
