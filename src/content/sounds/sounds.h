@@ -31,6 +31,12 @@ SoundPtr dialog();
 SoundPtr win();
 SoundPtr lose();
 
+/// The cannon levels: a gun's report, a shell into the sea, a ship blowing up, and a ship's deep horn.
+SoundPtr cannon_shot();
+SoundPtr splash();
+SoundPtr explosion();
+SoundPtr ship_horn();
+
 /// Loops.
 SoundPtr rain();
 SoundPtr town_ambience();
