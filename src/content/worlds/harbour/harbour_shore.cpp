@@ -189,11 +189,18 @@ float land_height(Vec2 point) {
 }
 
 void build_quays(SceneryBuilder& builder) {
-  // The sea reaches the horizon, where the fog takes it.
-  constexpr float far = 700, tile = 70;
+  // The sea reaches the horizon, where the fog takes it. Where boats go it is finely cut, so that its swell shows.
+  constexpr float far = 700, tile = 70, fine = 7;
+  constexpr Rect boating{-280, -20, 560, 350};
   for (float x = -far; x < far; x += tile) {
-    for (float z = -20; z < far; z += tile)
-      builder.water.tile({x + tile / 2, sea_level, z + tile / 2}, Vec2{tile}, glossy(water));
+    for (float z = -20; z < far; z += tile) {
+      const bool is_fine = boating.contains({x + tile / 2, z + tile / 2});
+      const float step = is_fine ? fine : tile;
+      for (float fx = x; fx < x + tile; fx += step) {
+        for (float fz = z; fz < z + tile; fz += step)
+          builder.water.tile({fx + step / 2, sea_level, fz + step / 2}, Vec2{step}, glossy(water));
+      }
+    }
   }
   line_quay(builder, slipway_yard.max().x + 1, quay_east);
   line_quay(builder, quay_west, slipway_yard.x + 1.5f);

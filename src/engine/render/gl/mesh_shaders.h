@@ -20,10 +20,29 @@ out vec4 sunned;  // What the sun adds, and the fog.
 out vec3 shadow_point, lamp_point, lamp_answer, ground_point;
 out vec2 picture_point;
 
+// The same waves as SeaSwell (sea_swell.cpp): direction, length, height and period. It returns the rise and its slope.
+const vec4 wave_ways[3] = vec4[3](vec4(0.287, 0.958, 31.0, 0.12), vec4(-0.8, 0.6, 17.0, 0.07),
+                                   vec4(0.974, 0.227, 9.0, 0.035));
+const float wave_periods[3] = float[3](5.6, 4.1, 2.9);
+vec3 swell_at(vec2 point) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < 3; ++i) {
+    vec4 wave = wave_ways[i];
+    float phase = 6.2831853 * (dot(wave.xy, point) / wave.z - seconds / wave_periods[i]);
+    sum += vec3(wave.w * sin(phase), wave.xy * (wave.w * 6.2831853 / wave.z * cos(phase)));
+  }
+  return sum;
+}
+
 void main() {
   vec3 world = (model * vec4(position, 1.0)).xyz;
-  gl_Position = to_clip * vec4(world, 1.0);
   vec3 n = normalize(normal_model * normal);
+  if (WATER) {
+    vec3 swell = swell_at(world.xz);
+    world.y += swell.x;
+    n = normalize(vec3(-swell.y, 1.0, -swell.z));
+  }
+  gl_Position = to_clip * vec4(world, 1.0);
   vec3 paint = to_linear(color.rgb * tint.rgb);
   float glow = finish.x * min(1.0, 2.5 * night_glow), gloss = finish.y;
   shaded = vec4(paint, color.a * tint.a);
