@@ -124,8 +124,7 @@ void add_sound(Object& object, const SoundPtr& sound, float range) {
 }
 
 /// A short-lived effect with a sound.
-void define_effect(std::string name, ParticleSettings settings, ParticleSettings after, SoundPtr sound,
-                   float seconds) {
+void define_effect(std::string name, ParticleSettings settings, ParticleSettings after, SoundPtr sound, float seconds) {
   scene().define_template(std::move(name), [=](Object& effect) {
     effect.add<ParticleSystem>(settings);
     effect.add_child("Smoke").add<ParticleSystem>(after);

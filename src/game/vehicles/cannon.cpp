@@ -60,9 +60,8 @@ void Cannon::shoot() {
   if (!flash.empty()) scene().instantiate(flash, muzzle->position(), muzzle->rotation());
 }
 
-void Cannon::lock_nearest() {
-  ObjectRef nearest;
-  float nearest_off = settings.help_degrees;
+std::pair<ObjectRef, float> Cannon::nearest(float most) const {
+  std::pair<ObjectRef, float> found{ObjectRef(), most};
   for (const std::string& tag : target_tags) {
     for (const ObjectRef& target : scene().find_all_tagged(tag)) {
       // A wrecked target takes no more shells.
@@ -70,21 +69,33 @@ void Cannon::lock_nearest() {
       if (!collider || !collider->enabled()) continue;
       const std::optional<Aim> aim = aim_at(*target);
       if (!aim) continue;
-      const float off = std::abs(turn_between(turn_, aim->turn));
-      if (off < nearest_off) {
-        nearest_off = off;
-        nearest = target;
-      }
+      const float off = turn_between(turn_, aim->turn);
+      if (std::abs(off) < std::abs(found.second)) found = {target, off};
     }
   }
-  if (nearest != locked_) {
-    locked_ = nearest;
-    locked_velocity_ = Vec3{0};
-    if (locked_) locked_last_ = locked_->position();
-  }
+  return found;
+}
+
+std::optional<float> Cannon::turn_to_nearest() const {
+  const auto [target, off] = nearest(360);
+  return target ? std::optional(off) : std::nullopt;
+}
+
+void Cannon::lock_nearest() {
+  const ObjectRef target = nearest(settings.help_degrees).first;
+  if (target == locked_) return;
+  locked_ = target;
+  locked_velocity_ = Vec3{0};
+  if (locked_) locked_last_ = locked_->position();
+}
+
+bool Cannon::can_reach(const Object& target) const {
+  const Vec3 offset = target.position() - turret->position();
+  return glm::length(Vec2{offset.x, offset.z}) <= settings.reach;
 }
 
 std::optional<Cannon::Aim> Cannon::aim_at(Object& target) const {
+  if (!can_reach(target)) return std::nullopt;
   const Object& mount = *turret->parent();
   const Vec3 from = turret->position();
   // Aims where a moving target will be when the shell arrives: twice round refines the lead enough.

@@ -28,6 +28,7 @@ class Cannon final : public Behaviour {
     float muzzle_speed = 70;                ///< Metres a second.
     float turn_rate = 50, raise_rate = 20;  ///< Degrees a second while a key is held.
     float lowest = -3, highest = 35;        ///< Elevations, in degrees.
+    float reach = 150;                      ///< Metres: a target further off is out of range.
     float help_degrees = 16;                ///< Of the turn: within it a target is locked.
     float help_rate = 80;                   ///< Degrees a second at which the help swings the aim.
     float reload = 1.2f;                    ///< Seconds between shots.
@@ -48,6 +49,11 @@ class Cannon final : public Behaviour {
   bool loaded() const { return reload_left_ <= 0; }
   /// The target that the aim help holds; empty when none.
   ObjectRef locked() const { return locked_; }
+  /// The turn, in -180..180 degrees, that faces the nearest target within reach, whichever way it lies; none when
+  /// no target is within reach.
+  std::optional<float> turn_to_nearest() const;
+  /// Within reach of its shells.
+  bool can_reach(const Object& target) const;
   /// Degrees, to the right of the mount's heading, and above level.
   float turn() const { return turn_; }
   float elevation() const { return elevation_; }
@@ -64,6 +70,8 @@ class Cannon final : public Behaviour {
   struct Aim {
     float turn, elevation;
   };
+  /// The live target whose aim lies least far from the cannon's, and how far, within `most` degrees.
+  std::pair<ObjectRef, float> nearest(float most) const;
   void lock_nearest();
   std::optional<Aim> aim_at(Object& target) const;
   void place_joints();

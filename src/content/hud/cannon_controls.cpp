@@ -1,0 +1,130 @@
+#include "content/hud/cannon_controls.h"
+
+#include "content/hud/pads.h"
+
+namespace content::ui {
+namespace {
+
+constexpr Vec2 turn_key{2.0f, 1.9f}, raise_key{1.6f, 1.4f}, fire_key{2.9f, 2.9f};
+constexpr float gap = 0.2f;
+constexpr Vec2 switch_size{1.9f, 1.75f};
+
+Object& add_switch(Object& corner, std::string name, Vec2 position, Color color, char32_t icon, std::string word,
+                   std::string hint, Action action) {
+  const JointKey key{.name = std::move(name),
+                     .icon = icon,
+                     .word = std::move(word),
+                     .color = color,
+                     .hint = std::move(hint),
+                     .press = std::move(action),
+                     .release = {}};
+  Object& button = add_key(corner, key, position, switch_size, false).object();
+  auto& coach = button.add<NextKey>();
+  coach.keys.push_back(button);
+  return button;
+}
+
+/// A ring in the middle of the screen, green while the aim help holds a target.
+void add_sight(Object& keys, game::Cannon& cannon) {
+  Sprite& ring =
+      add_sprite(keys, "Sight", {0, 0.4f}, Vec2{1.5f}, {.corner = 1.5f, .rim = colors::white, .rim_width = 0.1f});
+  Sprite& dot = add_icon(keys, icons::aim, {0, 0.4f}, 0.9f, colors::white.with_alpha(0.85f));
+  keys.add<EachFrame>([&ring, &dot, &cannon] {
+    const Color shown = cannon.locked() ? palette::green : colors::white;
+    ring.look.rim = shown;
+    dot.look.icon_color = shown;
+  });
+}
+
+}  // namespace
+
+CannonControls add_cannon_controls(Object& playing, game::Cannon& cannon, Action to_helm, Action to_cannon,
+                                   std::function<bool()> helm_is_next, std::function<bool()> cannon_is_next) {
+  Object& keys = playing.add_child("CannonControls");
+  Object &left = add_anchor(keys, {-1, -1}), &right = add_anchor(keys, {1, -1});
+  const float low = margin + turn_key.y / 2;
+  const std::vector<JointKey> turns{
+      {.name = "TurnLeft",
+       .icon = icons::left,
+       .word = "TURN",
+       .color = palette::blue,
+       .hint = "Turn the cannon towards the ship",
+       .press = {cannon, &game::Cannon::turn_left},
+       .release = {cannon, &game::Cannon::stop_turning}},
+      {.name = "TurnRight",
+       .icon = icons::right,
+       .word = "TURN",
+       .color = palette::blue,
+       .hint = "Turn the cannon towards the ship",
+       .press = {cannon, &game::Cannon::turn_right},
+       .release = {cannon, &game::Cannon::stop_turning}},
+      {.name = "Raise",
+       .icon = icons::arrow_up,
+       .word = "RAISE",
+       .color = palette::teal,
+       .hint = "Raise the barrel",
+       .press = {cannon, &game::Cannon::raise},
+       .release = {cannon, &game::Cannon::stop_raising}},
+      {.name = "Lower",
+       .icon = icons::arrow_down,
+       .word = "LOWER",
+       .color = palette::teal,
+       .hint = "Lower the barrel",
+       .press = {cannon, &game::Cannon::lower},
+       .release = {cannon, &game::Cannon::stop_raising}},
+  };
+  auto& coach = keys.add<NextKey>();
+  const Vec2 places[] = {{margin + turn_key.x / 2, low},
+                         {margin + turn_key.x * 1.5f + gap, low},
+                         {margin + raise_key.x / 2, low + turn_key.y / 2 + gap + raise_key.y / 2},
+                         {margin + raise_key.x * 1.5f + gap, low + turn_key.y / 2 + gap + raise_key.y / 2}};
+  for (size_t index = 0; index < turns.size(); ++index) {
+    const Vec2 size = index < 2 ? turn_key : raise_key;
+    coach.keys.push_back(add_key(left, turns[index], places[index], size, true).object());
+  }
+  const JointKey fire{.name = "FireBtn",
+                      .icon = icons::fire,
+                      .word = "FIRE",
+                      .color = palette::red,
+                      .hint = "Aim at the ship and fire",
+                      .press = {cannon, &game::Cannon::shoot},
+                      .release = {}};
+  Object& fire_button =
+      add_key(right, fire, {-margin - fire_key.x / 2, margin + fire_key.y / 2}, fire_key, false).object();
+  coach.keys.push_back(fire_button);
+  coach.next = [&cannon, turn_left = coach.keys[0], turn_right = coach.keys[1], fire_button = ObjectRef(fire_button)] {
+    if (cannon.locked()) return cannon.loaded() ? fire_button : ObjectRef();
+    const std::optional<float> turn = cannon.turn_to_nearest();
+    if (!turn) return ObjectRef();
+    return *turn > 0 ? turn_right : turn_left;
+  };
+  add_sight(keys, cannon);
+  keys.set_active(false);
+
+  // At the right thumb, above where the boat's lever and the fire key are.
+  Object& side = add_anchor(playing, {1, -1});
+  const Vec2 switch_at{-margin - switch_size.x / 2, margin + fire_key.y + 0.5f + switch_size.y / 2};
+  Object& helm = add_switch(side, "HelmBtn", switch_at, palette::orange, icons::boat, "HELM",
+                            "Back to the helm, and keep moving", std::move(to_helm));
+  helm.get<NextKey>().next = [helm = ObjectRef(helm), rule = std::move(helm_is_next)] {
+    return rule() ? helm : ObjectRef();
+  };
+  helm.set_active(false);
+  Object& gun = add_switch(side, "CannonBtn", switch_at + Vec2{0, switch_size.y + gap}, palette::red, icons::aim,
+                           "CANNON", "Switch to the cannon", std::move(to_cannon));
+  gun.get<NextKey>().next = [gun = ObjectRef(gun), rule = std::move(cannon_is_next)] {
+    return rule() ? gun : ObjectRef();
+  };
+  return {keys, helm, gun};
+}
+
+Object& add_health_bar(Object& row, Vec2 position, char32_t icon, Color color, std::string label) {
+  constexpr Vec2 size{2.6f, 0.36f};
+  Object& group = add_group(row, label, position);
+  add_sprite(group, "Badge", {-size.x / 2 - 0.35f, 0}, Vec2{0.6f},
+             {.fill = color, .corner = 1, .rim = colors::white, .icon = icon});
+  add_text(group, std::move(label), {0, 0.42f}, outlined(0.3f));
+  return add_bar<Image>(group, Vec2{0}, size, color).object();
+}
+
+}  // namespace content::ui
