@@ -2,6 +2,7 @@
 
 #include "content/hud/map_picture.h"
 #include "content/sounds/sounds.h"
+#include "controllers/boat/boat.h"
 #include "controllers/car/car.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
@@ -115,8 +116,10 @@ void Hud::add_dashboard(game::Player& player) {
   Object& speed = add_group(*dashboard_, "Speed");
   add_text(speed, "km/h", {0.2f, -0.08f}, {.size = 0.36f, .align = Align::left});
   show_number(add_text(speed, "", {0.08f, 0}, {.size = 0.66f, .align = Align::right}, "BusSpeed"), [&player] {
-    const auto* car = player.body() ? player.body()->try_get<controllers::Car>() : nullptr;
-    return car ? int(std::lround(car->speed())) : 0;
+    if (!player.body()) return 0;
+    const auto* car = player.body()->try_get<controllers::Car>();
+    const auto* boat = player.body()->try_get<controllers::Boat>();
+    return int(std::lround(car ? car->speed() : boat ? boat->speed() : 0));
   });
 }
 

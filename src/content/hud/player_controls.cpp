@@ -2,8 +2,10 @@
 
 #include "content/hud/pads.h"
 #include "content/worlds/scene_parts.h"
+#include "controllers/boat/boat.h"
 #include "controllers/car/car_controller.h"
 #include "game/core/game_manager.h"
+#include "game/vehicles/ship_throttle.h"
 
 namespace content {
 namespace {
@@ -115,6 +117,39 @@ void add_horn(Object& lower_right, game::Player& player) {
   player.on_new_body.add([&] { horn.vehicles = {player.body()->find_child("Horn")}; });
 }
 
+/// Shows at the helm of a boat, in the pedals' place: stop in its notch, full ahead at the top, slow astern at the
+/// bottom. The boat takes its throttle from it.
+game::shipconrols& add_throttle_lever(Object& lower_right, game::Player& player) {
+  using game::shipconrols;
+  constexpr Vec2 size{2.0f, 4.6f};
+  constexpr float travel = 1.75f;  ///< From the notch to either end.
+  // Where the handle stands at 0 and at 1, so that its travel from slow astern to full ahead fills the slot.
+  constexpr float span = 2 * travel / (shipconrols::full_ahead - shipconrols::slow_astern);
+  constexpr float at_zero = -travel - shipconrols::slow_astern * span;
+  Object& shown = add_shown_while(lower_right, "Helm", [&player] { return player.is_at_the_helm(); });
+  Object& slot =
+      add_sprite(shown, "ThrottleLever", {-margin - size.x / 2, margin + size.y / 2}, size, glass_look(0.7f)).object();
+  const float notch_y = at_zero + shipconrols::stop * span;
+  add_sprite(slot, "Notch", {0, notch_y}, {size.x - 0.3f, 0.08f}, {.fill = colors::white.with_alpha(0.7f)});
+  add_text(slot, "AHEAD", {0, travel + 0.25f}, outlined(0.34f));
+  add_text(slot, "STOP", {0, notch_y + 0.32f}, outlined(0.3f));
+  add_text(slot, "BACK", {0, -travel - 0.25f}, outlined(0.3f));
+  Object& knob = add_sprite(slot, "Knob", Vec2{0}, {1.55f, 0.95f},
+                            {.fill = palette::orange, .corner = 0.35f, .shadow = 0.15f, .icon = icons::boat})
+                     .object();
+  auto& slider = slot.add<Slider>(size, knob, Vec2{0, at_zero}, Vec2{0, at_zero + span});
+  slider.keys = key_up;
+  auto& lever = lower_right.add<shipconrols>();
+  lever.slid = slot;
+  slider.on_change.add({lever, &shipconrols::Forwad});
+  shown.add<EachFrame>([&player, &lever] {
+    if (auto* boat = player.body() ? player.body()->try_get<controllers::Boat>() : nullptr)
+      boat->input.throttle = lever.throttle();
+  });
+  player.on_new_body.add([&slider] { slider.set_value(shipconrols::stop); });
+  return lever;
+}
+
 Stick& add_stick(Object& lower_left) {
   constexpr float size = 3.6f;
   Object& base = add_sprite(lower_left, "Stick", Vec2{margin + 0.3f + size / 2}, Vec2{size}, glass_look(size)).object();
@@ -129,18 +164,21 @@ Stick& add_stick(Object& lower_left) {
 PlayerControls add_player_controls(Object& parent, game::Player& player, Action view_button) {
   auto& reader = parent.add<game::ControlReader>();
 
-  const Gate driving(add_shown_while(parent, "InVehicle", [&player] { return player.is_in_a_car(); }), "Driving");
+  const Gate driving(
+      add_shown_while(parent, "InVehicle", [&player] { return player.is_in_a_car() || player.is_at_the_helm(); }),
+      "Driving");
   driving.handle.set_local_scale(0);
   Object &lower_right = add_anchor(driving.contents, {1, -1}), &upper_right = add_anchor(driving.contents, {1, 1});
   auto& steering = add_steering(add_anchor(driving.contents, {-1, -1}), upper_right, reader);
-  add_pedals(lower_right, player, reader);
+  add_pedals(add_shown_while(lower_right, "Pedals", [&player] { return player.is_in_a_car(); }), player, reader);
+  auto& throttle_lever = add_throttle_lever(lower_right, player);
   add_horn(lower_right, player);
   add_button(upper_right, "CameraBtn", {-margin - small * 1.5f - 0.15f, -margin - small / 2}, Vec2{small},
              glass_look(small, icons::camera), std::move(view_button));
 
   Object& walking = add_shown_while(parent, "OnFoot", [&player] { return player.is_walking(); }).add_child("Walking");
   reader.stick = add_stick(add_anchor(walking, {-1, -1}));
-  return {driving.handle, walking, steering};
+  return {driving.handle, walking, steering, throttle_lever};
 }
 
 }  // namespace content

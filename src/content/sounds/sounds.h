@@ -11,10 +11,17 @@ using engine::SoundPtr;
 SoundPtr bus_engine();
 SoundPtr car_engine();
 SoundPtr rickshaw_engine();
+/// An outboard motor, with the rush of water about the hull, and the jet ski's higher whine.
+SoundPtr boat_engine();
+SoundPtr jet_ski_engine();
 
 SoundPtr bus_horn();
 SoundPtr car_horn();
 SoundPtr rickshaw_horn();
+/// A boat's deep hoot.
+SoundPtr ship_horn();
+/// A ring that is passed, or a buoy that is rounded.
+SoundPtr chime();
 
 SoundPtr bump();
 /// A bus door's hiss and thud.

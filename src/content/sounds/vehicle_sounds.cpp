@@ -53,6 +53,35 @@ SoundPtr rickshaw_engine() {
   return sound;
 }
 
+SoundPtr boat_engine() {
+  static const SoundPtr sound =
+      engine_loop({.firings_per_second = 58, .breath = 2.4f, .breath_hertz = 1600, .knock = 0.3f});
+  return sound;
+}
+
+SoundPtr jet_ski_engine() {
+  static const SoundPtr sound =
+      engine_loop({.firings_per_second = 96, .breath = 2.2f, .breath_hertz = 2200, .knock = 0.2f});
+  return sound;
+}
+
+SoundPtr ship_horn() {
+  static const SoundPtr sound = two_tone_horn(147, 1.1f);
+  return sound;
+}
+
+SoundPtr chime() {
+  static const SoundPtr sound = [] {
+    const Timbre bell{1, 0, 0.4f, 0, 0.2f, 0, 0.1f};
+    const Envelope struck{.attack = 0.005f, .release = 0.1f, .half_life = 0.18f};
+    return Track(0.7f)
+        .add(bell, {.seconds = 0.6f, .hertz = 1047, .envelope = struck})
+        .add(bell, {.start = 0.09f, .seconds = 0.6f, .hertz = 1568, .gain = 0.8f, .envelope = struck})
+        .finish(0.5f);
+  }();
+  return sound;
+}
+
 SoundPtr bus_horn() {
   static const SoundPtr sound = two_tone_horn(233, 0.7f);
   return sound;

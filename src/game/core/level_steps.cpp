@@ -33,11 +33,12 @@ void release_body(Object& object) { object.get<Rigidbody>().set_kinematic(false)
 
 void freeze_vehicle(Object& vehicle) {
   hold_body(vehicle);
-  vehicle.get<controllers::CarController>().player_control = false;
+  // A boat has no controls to take away: held, it goes nowhere.
+  if (auto* car = vehicle.try_get<controllers::CarController>()) car->player_control = false;
 }
 
 void free_vehicle(Object& vehicle) {
-  vehicle.get<controllers::CarController>().player_control = true;
+  if (auto* car = vehicle.try_get<controllers::CarController>()) car->player_control = true;
   release_body(vehicle);
 }
 

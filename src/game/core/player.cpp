@@ -1,5 +1,6 @@
 #include "game/core/player.h"
 
+#include "controllers/boat/boat.h"
 #include "controllers/camera/follow_camera.h"
 #include "controllers/car/car.h"
 #include "controllers/character/walker.h"
@@ -23,6 +24,7 @@ void Player::follow() {
   if (body_ == before) return;
   driving_ = !body_->try_get<controllers::Walker>();
   in_a_car_ = body_->try_get<controllers::Car>() != nullptr;
+  at_the_helm_ = body_->try_get<controllers::Boat>() != nullptr;
   on_new_body.raise();
 }
 

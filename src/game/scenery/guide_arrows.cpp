@@ -22,6 +22,12 @@ void ArrowLookAt::on_update() {
   if (point) object().look_at(point->position());
 }
 
+void arrrows::on_update() {
+  const int indicator = state().indicate, passed = state().rings_collected;
+  if (indicator < 1 || indicator > 2 || passed < 0 || passed >= point_slots) return;
+  indicat[indicator - 1]->look_at(arrows[passed]->position());
+}
+
 void arrowmove::on_start() { tween::move_to(object(), {.y = lowest, .speed = 0.5f, .loop = Loop::loop}); }
 
 }  // namespace game

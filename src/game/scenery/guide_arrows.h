@@ -27,6 +27,17 @@ class ArrowLookAt final : public Behaviour {
   ObjectRef point;
 };
 
+/// Turns the course indicator towards the point of a ring course that comes after the rings passed so far.
+class arrrows final : public Behaviour {
+ public:
+  static constexpr int point_slots = 17;
+
+  void on_update() override;
+
+  Slots arrows;   ///< The course's points in order: slot n is the one to head for after n rings.
+  Slots indicat;  ///< The indicators, by GameManager::indicate, from 1.
+};
+
 /// Bobs its object down to a fixed height, again and again.
 class arrowmove final : public Behaviour {
  public:

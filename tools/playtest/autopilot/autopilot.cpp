@@ -30,6 +30,7 @@ std::unique_ptr<Skill> pressing_prompts() { return std::make_unique<PressingProm
 Autopilot::Autopilot(game::SteeringMode steering) {
   skills_.push_back(working());
   skills_.push_back(pressing_prompts());
+  skills_.push_back(sailing(steering));
   skills_.push_back(driving(steering));
   skills_.push_back(walking());
   skills_.push_back(pedalling());

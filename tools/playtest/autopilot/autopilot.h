@@ -30,6 +30,8 @@ class Autopilot {
 std::unique_ptr<Skill> pressing_prompts();
 /// Holds the pulsing key of a work machine.
 std::unique_ptr<Skill> working();
+/// At the helm of a boat, on its throttle lever.
+std::unique_ptr<Skill> sailing(game::SteeringMode steering);
 std::unique_ptr<Skill> driving(game::SteeringMode steering);
 std::unique_ptr<Skill> walking();
 std::unique_ptr<Skill> pedalling();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "content/art/vehicles/boats.h"
+#include "content/campaigns/campaigns.h"
+#include "content/campaigns/stage.h"
+
+/// The levels of the Water Taxi, by family. Each family keeps its own list, and the campaign puts the lists together
+/// in level order.
+namespace content::water_taxi {
+
+struct WaterLevel {
+  LevelCard card;
+  void (*build)(Stage& stage, int level);
+};
+
+/// The boat on its throttle lever, between buoys and rocks to a berth: levels 1, 6 and 9.
+std::vector<WaterLevel> boat_trip_levels();
+
+/// A course on the water: the points that it turns at, from the start to its end, and the buoys and rocks about it.
+struct Course {
+  std::vector<Vec2> turns;
+  float gate_width = 16;    ///< Between the red buoy to port and the green one to starboard.
+  float gates_apart = 70;   ///< Long legs have gates along them too, at most this far apart.
+  std::vector<Vec2> rocks;  ///< Off the course, to be steered round.
+};
+
+/// The player's boat at a pose on the water, with its camera, which collects coins.
+Object& add_player_boat(Stage& stage, BoatKind kind, const Pose& start);
+/// Lays out a course's buoys and rocks, and returns its way, points two metres apart at the water's level.
+std::vector<Vec3> add_course(Stage& stage, const Course& course);
+/// Boats about the harbour: a ferry on its crossing and sail boats tacking about, clear of every course.
+void add_harbour_traffic(Stage& stage);
+
+}  // namespace content::water_taxi
