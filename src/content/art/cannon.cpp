@@ -133,26 +133,25 @@ void define_effect(std::string name, ParticleSettings settings, ParticleSettings
   });
 }
 
-void define_shell(std::string name, const MeshPtr& mesh, float radius) {
-  scene().define_template(std::move(name), [=](Object& shell) {
-    add_mesh(shell, "Model", mesh);
-    shell.add<SphereCollider>(radius);
-    auto& body = shell.add<Rigidbody>();
-    body.mass = 8;
-    body.angular_drag = 1;
-    // A faint trail, so that the arc can be followed by eye.
-    shell.add_child("Trail").add<ParticleSystem>(ParticleSettings{.rate = 40,
-                                                                  .lifetime = 0.5f,
-                                                                  .velocity = {0, 0.3f, 0},
-                                                                  .scatter = 0.1f,
-                                                                  .start_size = 0.35f,
-                                                                  .end_size = 0.8f,
-                                                                  .start_color = rgb(0xf2f2f2).with_alpha(0.7f),
-                                                                  .end_color = rgb(0xffffff).with_alpha(0)});
-  });
-}
-
 }  // namespace
+
+void furnish_shell(Object& shell, float radius) {
+  static const MeshPtr mesh = shell_mesh();
+  add_mesh(shell, "Model", mesh);
+  shell.add<SphereCollider>(radius);
+  auto& body = shell.add<Rigidbody>();
+  body.mass = 8;
+  body.angular_drag = 1;
+  // A faint trail, so that the arc can be followed by eye.
+  shell.add_child("Trail").add<ParticleSystem>(ParticleSettings{.rate = 40,
+                                                                .lifetime = 0.5f,
+                                                                .velocity = {0, 0.3f, 0},
+                                                                .scatter = 0.1f,
+                                                                .start_size = 0.35f,
+                                                                .end_size = 0.8f,
+                                                                .start_color = rgb(0xf2f2f2).with_alpha(0.7f),
+                                                                .end_color = rgb(0xffffff).with_alpha(0)});
+}
 
 CannonParts add_cannon(Object& parent, std::string name, Vec3 position) {
   static const MeshPtr pedestal = pedestal_mesh(), carriage = carriage_mesh(), barrel = barrel_mesh();
@@ -164,12 +163,8 @@ CannonParts add_cannon(Object& parent, std::string name, Vec3 position) {
   return {root, turret, gun, muzzle};
 }
 
-void define_gunnery_templates(float sea_level) {
-  static const MeshPtr shell = shell_mesh(), ring = splash_ring_mesh();
-  // A shell's collider is generous: the aim help lines it up, and a near miss that grazes a ship's side is a hit.
-  define_shell("CannonShell", shell, 0.9f);
-  define_shell("EnemyShell", shell, 0.6f);
-
+void define_gunnery_effects(float sea_level) {
+  static const MeshPtr ring = splash_ring_mesh();
   scene().define_template("ShellSplash", [=](Object& splash) {
     splash.set_position({splash.position().x, sea_level, splash.position().z});
     splash.add<ParticleSystem>(spray(1));
@@ -181,7 +176,10 @@ void define_gunnery_templates(float sea_level) {
   define_effect("ShipExplosion", blast(2.2f), smoke(2, 25), sounds::explosion(), 4);
   scene().define_template("MuzzleFlash", [](Object& flash) {
     flash.add<ParticleSystem>(blast(0.25f));
-    flash.add_child("Smoke").add<ParticleSystem>(smoke(0.35f, 0));
+    ParticleSettings puff = smoke(0.35f, 0);
+    puff.burst = 14;
+    puff.duration = 0.1f;
+    flash.add_child("Smoke").add<ParticleSystem>(puff);
     flash.get<ParticleSystem>().settings.velocity = {0, 0, 6};
     add_sound(flash, sounds::cannon_shot(), 300);
     flash.destroy(1.5f);

@@ -17,9 +17,10 @@ struct CannonParts {
 /// A short naval gun on a round pedestal, with a shield, some 1.6 m tall.
 CannonParts add_cannon(Object& parent, std::string name, Vec3 position = Vec3{0});
 
-/// The templates "CannonShell", "EnemyShell", "ShellSplash", "ShellBlast", "MuzzleFlash" and "ShipExplosion", for
-/// the cannon levels of the Harbour. A shell template has a body and a collider, and no rules: the level adds them.
-void define_gunnery_templates(float sea_level);
+/// A shell's looks, body and collider, for a template. `radius` is the collider's, which may be larger than the shell.
+void furnish_shell(Object& shell, float radius);
+/// The templates "ShellSplash" (on the sea at `sea_level`), "ShellBlast", "MuzzleFlash" and "ShipExplosion".
+void define_gunnery_effects(float sea_level);
 
 /// Fire and smoke that burn on a hit ship until the level ends, switched off.
 Object& add_ship_fire(Object& parent, Vec3 position, float size = 1);

@@ -5,7 +5,7 @@
 namespace content::ui {
 namespace {
 
-constexpr Vec2 turn_key{2.0f, 1.9f}, raise_key{1.6f, 1.4f}, fire_key{2.9f, 2.9f};
+constexpr Vec2 turn_key{2.0f, 1.9f}, raise_key{1.6f, 1.5f}, fire_key{2.9f, 2.9f};
 constexpr float gap = 0.2f;
 constexpr Vec2 switch_size{1.9f, 1.75f};
 
@@ -101,30 +101,33 @@ CannonControls add_cannon_controls(Object& playing, game::Cannon& cannon, Action
   add_sight(keys, cannon);
   keys.set_active(false);
 
-  // At the right thumb, above where the boat's lever and the fire key are.
+  // At the right thumb: the helm above the fire key; the cannon where a car's brake would be, beside the boat's
+  // throttle lever and below its horn.
   Object& side = add_anchor(playing, {1, -1});
-  const Vec2 switch_at{-margin - switch_size.x / 2, margin + fire_key.y + 0.5f + switch_size.y / 2};
-  Object& helm = add_switch(side, "HelmBtn", switch_at, palette::orange, icons::boat, "HELM",
-                            "Back to the helm, and keep moving", std::move(to_helm));
-  helm.get<NextKey>().next = [helm = ObjectRef(helm), rule = std::move(helm_is_next)] {
-    return rule() ? helm : ObjectRef();
+  Object& helm =
+      add_switch(side, "HelmBtn", {-margin - switch_size.x / 2, margin + fire_key.y + 0.4f + switch_size.y / 2},
+                 palette::orange, icons::boat, "HELM", "Back to the helm, and keep moving", std::move(to_helm));
+  // Which view is on is told by the cannon's keys: the steering mode shares its number with the view.
+  helm.get<NextKey>().next = [helm = ObjectRef(helm), keys = ObjectRef(keys), rule = std::move(helm_is_next)] {
+    return keys->active() && rule() ? helm : ObjectRef();
   };
   helm.set_active(false);
-  Object& gun = add_switch(side, "CannonBtn", switch_at + Vec2{0, switch_size.y + gap}, palette::red, icons::aim,
-                           "CANNON", "Switch to the cannon", std::move(to_cannon));
-  gun.get<NextKey>().next = [gun = ObjectRef(gun), rule = std::move(cannon_is_next)] {
-    return rule() ? gun : ObjectRef();
+  Object& gun =
+      add_switch(side, "CannonBtn", {-margin - throttle_size.x - 0.25f - switch_size.x / 2, margin + switch_size.y / 2},
+                 palette::red, icons::aim, "CANNON", "Switch to the cannon", std::move(to_cannon));
+  gun.get<NextKey>().next = [gun = ObjectRef(gun), keys = ObjectRef(keys), rule = std::move(cannon_is_next)] {
+    return !keys->active() && rule() ? gun : ObjectRef();
   };
   return {keys, helm, gun};
 }
 
-Object& add_health_bar(Object& row, Vec2 position, char32_t icon, Color color, std::string label) {
+HealthBar add_health_bar(Object& parent, Vec2 position, char32_t icon, Color color, std::string label) {
   constexpr Vec2 size{2.6f, 0.36f};
-  Object& group = add_group(row, label, position);
+  Object& group = add_group(parent, label, position);
   add_sprite(group, "Badge", {-size.x / 2 - 0.35f, 0}, Vec2{0.6f},
              {.fill = color, .corner = 1, .rim = colors::white, .icon = icon});
   add_text(group, std::move(label), {0, 0.42f}, outlined(0.3f));
-  return add_bar<Image>(group, Vec2{0}, size, color).object();
+  return {group, add_bar<Image>(group, Vec2{0}, size, color).object()};
 }
 
 }  // namespace content::ui

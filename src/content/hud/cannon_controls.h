@@ -15,12 +15,16 @@ struct CannonControls {
 };
 
 /// The turn keys pulse towards the nearest target until the aim help has it, and then the fire key pulses while the
-/// cannon is loaded. Each switch button pulses while its rule says that it is the next step.
+/// cannon is loaded. The helm button pulses in the cannon view while its rule holds, and the cannon button at the
+/// helm while its rule holds.
 CannonControls add_cannon_controls(Object& playing, game::Cannon& cannon, Action to_helm, Action to_cannon,
                                    std::function<bool()> helm_is_next, std::function<bool()> cannon_is_next);
 
-/// A bar with an icon, for a ship's health or the player's, in a row below the clock. Returns the bar's object,
-/// which has the Image.
-Object& add_health_bar(Object& row, Vec2 position, char32_t icon, Color color, std::string label);
+/// A bar with an icon and a label, for a ship's health or the player's.
+struct HealthBar {
+  Object& group;
+  Object& bar;  ///< Has the Image.
+};
+HealthBar add_health_bar(Object& parent, Vec2 position, char32_t icon, Color color, std::string label);
 
 }  // namespace content::ui

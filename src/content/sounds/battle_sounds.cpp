@@ -33,15 +33,4 @@ SoundPtr explosion() {
   return sound;
 }
 
-SoundPtr ship_horn() {
-  static const SoundPtr sound = [] {
-    const Timbre reed{1, 0.7f, 0.5f, 0.35f, 0.2f, 0.1f};
-    return Track(1.6f)
-        .add(reed, {.seconds = 1.5f, .hertz = 98, .gain = 0.8f, .envelope = {.attack = 0.08f, .release = 0.3f}})
-        .add(reed, {.seconds = 1.5f, .hertz = 147, .gain = 0.5f, .envelope = {.attack = 0.1f, .release = 0.3f}})
-        .finish(0.7f);
-  }();
-  return sound;
-}
-
 }  // namespace content::sounds

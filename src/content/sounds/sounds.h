@@ -38,11 +38,10 @@ SoundPtr dialog();
 SoundPtr win();
 SoundPtr lose();
 
-/// The cannon levels: a gun's report, a shell into the sea, a ship blowing up, and a ship's deep horn.
+/// The cannon levels: a gun's report, a shell into the sea, a ship blowing up.
 SoundPtr cannon_shot();
 SoundPtr splash();
 SoundPtr explosion();
-SoundPtr ship_horn();
 
 /// Loops.
 SoundPtr rain();

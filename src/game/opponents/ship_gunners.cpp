@@ -20,7 +20,8 @@ void ShipGun::on_update() {
   if (record.gamewin || record.gameover || record.time) return;
   // A wrecked ship's driver is off, and its guns are silent.
   if (!object().get<controllers::PathFollower>().enabled()) return;
-  const Vec3 aim = target->position() + Vec3{chance().between(-1, 1), 0, chance().between(-1, 1)} * settings.spread;
+  const Vec3 aim =
+      ballistics::aim_point(*target) + Vec3{chance().between(-1, 1), 0, chance().between(-1, 1)} * settings.spread;
   if (glm::distance(aim, muzzle->position()) > settings.range) return;
   reload_left_ = settings.interval;
   const Vec3 velocity = ballistics::velocity_to_reach(muzzle->position(), aim, settings.flight_seconds);

@@ -28,6 +28,11 @@ float flight_seconds(float distance, float elevation, float speed) {
   return distance / (speed * std::cos(glm::radians(elevation)));
 }
 
+Vec3 aim_point(const Object& target) {
+  const auto* collider = target.try_get<Collider>();
+  return collider ? target.to_world(collider->centre) : target.position();
+}
+
 }  // namespace ballistics
 
 void Cannon::on_start() { place_joints(); }
@@ -100,7 +105,8 @@ std::optional<Cannon::Aim> Cannon::aim_at(Object& target) const {
   const Vec3 from = turret->position();
   // Aims where a moving target will be when the shell arrives: twice round refines the lead enough.
   const Vec3 velocity = locked_ && &*locked_ == &target ? locked_velocity_ : Vec3{0};
-  Vec3 point = target.position();
+  const Vec3 middle = ballistics::aim_point(target);
+  Vec3 point = middle;
   std::optional<float> elevation;
   for (int pass = 0; pass < 2; ++pass) {
     const Vec3 offset = point - from;
@@ -108,11 +114,15 @@ std::optional<Cannon::Aim> Cannon::aim_at(Object& target) const {
     elevation = ballistics::elevation_to_reach(distance, offset.y, settings.muzzle_speed);
     if (!elevation) return std::nullopt;
     const float seconds = ballistics::flight_seconds(distance, *elevation, settings.muzzle_speed);
-    point = target.position() + velocity * seconds;
+    point = middle + velocity * seconds;
   }
-  const Vec3 local = glm::inverse(mount.rotation()) * (point - from);
-  if (*elevation < settings.lowest || *elevation > settings.highest) return std::nullopt;
-  return Aim{heading_of(local), *elevation};
+  // The way to fire, in the world, and then as the mount sees it, which may be heeled or trimmed.
+  const Vec3 level = glm::normalize(Vec3{point.x - from.x, 0, point.z - from.z});
+  const float up = glm::radians(*elevation);
+  const Vec3 local = glm::inverse(mount.rotation()) * (level * std::cos(up) + y_axis * std::sin(up));
+  const float local_elevation = glm::degrees(std::asin(std::clamp(local.y, -1.f, 1.f)));
+  if (local_elevation < settings.lowest || local_elevation > settings.highest) return std::nullopt;
+  return Aim{heading_of(local), local_elevation};
 }
 
 void Cannon::place_joints() {

@@ -18,6 +18,8 @@ Vec3 velocity_to_reach(Vec3 from, Vec3 to, float seconds);
 std::optional<float> elevation_to_reach(float distance, float rise, float speed);
 /// Seconds until a shell at that elevation has gone `distance` over the ground.
 float flight_seconds(float distance, float elevation, float speed);
+/// Where to aim at something: the middle of its collider, which for a boat is above the water.
+Vec3 aim_point(const Object& target);
 }  // namespace ballistics
 
 /// The boat's cannon, worked by held keys that turn and raise it, and a key that fires. Its aim help takes over the
@@ -27,7 +29,7 @@ class Cannon final : public Behaviour {
   struct Settings {
     float muzzle_speed = 70;                ///< Metres a second.
     float turn_rate = 50, raise_rate = 20;  ///< Degrees a second while a key is held.
-    float lowest = -3, highest = 35;        ///< Elevations, in degrees.
+    float lowest = -8, highest = 35;        ///< Elevations, in degrees.
     float reach = 150;                      ///< Metres: a target further off is out of range.
     float help_degrees = 16;                ///< Of the turn: within it a target is locked.
     float help_rate = 80;                   ///< Degrees a second at which the help swings the aim.

@@ -1,0 +1,455 @@
+#include <array>
+
+#include "content/art/cannon.h"
+#include "content/art/passenger_ships.h"
+#include "content/campaigns/markers.h"
+#include "content/campaigns/story.h"
+#include "content/campaigns/supplies.h"
+#include "content/campaigns/water/water_levels.h"
+#include "content/hud/cannon_controls.h"
+#include "content/hud/icons.h"
+#include "content/sounds/sounds.h"
+#include "content/worlds/harbour/harbour_plan.h"
+#include "controllers/minimap/minimap.h"
+#include "controllers/paths/path_follower.h"
+#include "controllers/roads/lane.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/text.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "engine/ui/levers.h"
+#include "game/core/level_steps.h"
+#include "game/opponents/ship_battles.h"
+#include "game/opponents/ship_gunners.h"
+#include "game/scenery/route_guide.h"
+#include "game/vehicles/ship_controls.h"
+
+/// The cannon on the water taxi: target practice on an old hulk (level 2), and two stolen steamers that shell the
+/// harbour and have to be sunk (levels 7 and 10).
+namespace content::water_taxi {
+namespace {
+
+using harbour::sea_level;
+
+constexpr Vec3 on_sea(Vec2 point, float above = 0) { return {point.x, sea_level + above, point.y}; }
+/// Metres from a buoy's centre within which the boat is there.
+constexpr float arrived_within = 12;
+
+/// A steamer's route round the bay, clear of the piers and the islands, and the way its guns are served.
+struct Battle {
+  std::vector<Vec2> loop;
+  float ship_speed;      ///< Metres a second.
+  float second_ship_at;  ///< Metres along the loop at which the second ship begins.
+  game::ShipGun::Settings guns;
+  float hull_damage;  ///< Of the player's boat, for each shell that strikes it.
+};
+
+struct CannonJob {
+  int level;
+  std::string_view title, text;
+  Pose start;
+  std::vector<Vec2> way;  ///< A buoyed way from the start to the first buoy, with coins along it.
+  // Target practice: the way ends at the firing buoy.
+  Vec2 hulk{};
+  Place pier{};
+  // A battle.
+  std::optional<Battle> battle{};
+  Weather weather = Weather::clear_day;
+};
+
+const Battle steamers_in_the_bay{
+    .loop = {{-170, 100}, {-110, 140}, {-40, 152}, {40, 140}, {120, 125}, {135, 88}, {70, 112}, {0, 124}, {-80, 116}},
+    .ship_speed = 5,
+    .second_ship_at = 260,
+    .guns = {.range = 150, .interval = 5, .first_delay = 7, .flight_seconds = 2.6f, .spread = 2.5f},
+    .hull_damage = 0.1f,
+};
+const Battle steamers_at_dusk{
+    .loop = {{-180, 90}, {-120, 150}, {-50, 160}, {50, 150}, {128, 130}, {140, 86}, {60, 118}, {-10, 128}, {-90, 112}},
+    .ship_speed = 7,
+    .second_ship_at = 200,
+    .guns = {.range = 170, .interval = 4, .first_delay = 5, .flight_seconds = 2.3f, .spread = 1.8f},
+    .hull_damage = 0.125f,
+};
+
+const CannonJob jobs[] = {
+    {.level = 2,
+     .title = "Target Practice",
+     .text = "Sail out to the firing buoy, switch to the cannon and hit the old hulk. Then bring the water taxi in "
+             "to the North Pier.",
+     .start = {{-120, 0, 30}, north},
+     .way = {{-120, 30}, {-110, 75}, {-80, 110}, {-70, 122}},
+     .hulk = {-52, 182},
+     .pier = harbour::at("North Pier", {-13, 92}, south)},
+    {.level = 7,
+     .title = "Steamers in the Bay",
+     .text = "Two stolen steamers are shelling the harbour! Sail out, switch to the cannon and sink them both. Keep "
+             "moving: they fire back.",
+     .start = {{-30, 0, 35}, north},
+     .way = {{-30, 35}, {-40, 70}, {-60, 95}, {-90, 110}},
+     .battle = steamers_in_the_bay},
+    {.level = 10,
+     .title = "Battle at Dusk",
+     .text = "The steamers are back, faster and better gunned. Sink both before they sink you, and never sit still "
+             "for long.",
+     .start = {{80, 0, 40}, north},
+     .way = {{80, 40}, {90, 75}, {70, 105}, {30, 125}},
+     .battle = steamers_at_dusk,
+     .weather = Weather::clear_night},
+};
+
+/// The ship levels' switches and effects, on one boat.
+struct GunBoat {
+  Object& boat;
+  Object& camera;  ///< Follows the boat.
+  game::Cannon& cannon;
+  Object& cannon_camera;
+  game::controlshift& shift;
+  ui::CannonControls controls;
+};
+
+/// The boat's HUD controls, in the slots that the switches scale: the driving controls, two spares, and a stand-in
+/// for the throttle lever, which keeps the real one at the size that it is drawn at.
+Slots boat_controls(Stage& stage) {
+  // Out of sight and out of reach: it only hands its value on.
+  Object& hidden = stage.hud.playing.add_child("LeverLinks");
+  hidden.set_local_scale(0);
+  Object& link = hidden.add_child("LeverLink");
+  auto& stand_in = link.add<Slider>(Vec2{0}, link.add_child("Handle"), Vec2{0}, Vec2{0, 1});
+  stand_in.on_change.add([&stand_in, lever = stage.hud.controls.throttle_lever] {
+    lever->slid->get<Slider>().set_value(stand_in.value());
+  });
+  return {stage.hud.controls.driving, spare(), spare(), link};
+}
+
+/// The cannon, on the foredeck below an anchor that takes the fixed place where the switch puts it back.
+GunBoat add_gun_boat(Stage& stage, const Pose& start, std::function<bool()> cannon_is_next) {
+  Object& boat = add_player_boat(stage, BoatKind::water_taxi, start);
+  Object& camera = *stage.vehicle_views.children().back();
+  Object& mount = boat.child("Body/CannonMount");
+  Object& anchor = mount.add_child("CannonAnchor", -game::controlshift::mounted_position);
+  const CannonParts parts = add_cannon(anchor, "Cannon", game::controlshift::mounted_position);
+  auto& cannon = parts.root.add<game::Cannon>();
+  cannon.turret = parts.turret;
+  cannon.barrel = parts.barrel;
+  cannon.muzzle = parts.muzzle;
+  cannon.shell = "CannonShell";
+  cannon.flash = "MuzzleFlash";
+  // Behind the gunner's shoulder, looking along the barrel and a little down at the sea.
+  Object& view = parts.turret.add_child("CannonCamera", {0.6f, 2.3f, -5.5f}, {8, 0, 0});
+  view.add<Camera>().depth = bonnet_depth;
+  view.set_active(false);
+
+  // The stern's churn, which begins afresh each frame while the boat is steered.
+  Object& churn = boat.add_child("Churn", {0, 0.3f, -boat_size(BoatKind::water_taxi).z / 2});
+  auto& effect = churn.add<game::BarrelEffect>();
+  for (ObjectRef* puff : {&effect.particels, &effect.partic}) {
+    Object& emitter = churn.add_child("Foam");
+    emitter.add<ParticleSystem>(ParticleSettings{.burst = 5,
+                                                 .lifetime = 0.4f,
+                                                 .box = {1.2f, 0.1f, 0.3f},
+                                                 .velocity = {0, 0.8f, -1},
+                                                 .scatter = 0.6f,
+                                                 .start_size = 0.5f,
+                                                 .end_size = 0.8f,
+                                                 .start_color = rgb(0xffffff).with_alpha(0.8f),
+                                                 .end_color = rgb(0xffffff).with_alpha(0)});
+    *puff = emitter;
+  }
+
+  auto& shift = stage.level.add_child("CannonSwitch").add<game::controlshift>();
+  shift.truck = boat;
+  shift.cam = camera;
+  shift.cam1 = view;
+  shift.boat = churn;
+  shift.boatsaver = spare();
+  shift.top1 = spare();
+  shift.too2 = parts.root;
+  shift.canopoint = mount;
+  shift.camer = spare();
+  shift.truckcontrol = boat_controls(stage);
+  // The helm is the next step once no target has been within the cannon's reach for a moment.
+  const auto helm_is_next = [&cannon, out_of_reach = 0.f]() mutable {
+    out_of_reach = cannon.turn_to_nearest() ? 0 : out_of_reach + game_clock().delta();
+    return out_of_reach > 1.5f;
+  };
+  ui::CannonControls controls =
+      ui::add_cannon_controls(stage.hud.playing, cannon, {shift, &game::controlshift::ship1},
+                              {shift, &game::controlshift::toop1}, helm_is_next, std::move(cannon_is_next));
+  shift.toopcontrol = controls.keys;
+  shift.shipbtn = controls.helm_button;
+  shift.toopbtn = controls.cannon_button;
+  return {boat, camera, cannon, view, shift, controls};
+}
+
+/// The control-set switcher on "GamePlay", with spares where a level has no use for a slot.
+game::controlshide& add_ship_phases(Stage& stage, const GunBoat& gun, Object& playerbar) {
+  auto& phases = stage.controller.object().add<game::controlshide>();
+  phases.controls = gun.shift.truckcontrol;
+  phases.toopcontrols = gun.controls.keys;
+  phases.shipbtn = gun.controls.helm_button;
+  phases.topobtn = gun.controls.cannon_button;
+  phases.ship = gun.boat;
+  phases.map = stage.hud.minimap->object();
+  phases.fadeImg = stage.hud.fade;
+  phases.playerbar = playerbar;
+  for (ObjectRef* slot : {&phases.ani, &phases.came, &phases.boatship, &phases.cam1, &phases.cam2}) *slot = spare();
+  phases.ships = spare_slots(1);
+  phases.fies = spare_slots(2);
+  Object& icon = spare("ShipIcon");
+  icon.add<controllers::MapIcon>(icons::boat, palette::orange, 0.5f).set_enabled(false);
+  phases.arr = Slots(6, icon);
+  phases.playerarr = Slots(1, icon);
+  return phases;
+}
+
+/// A shell that the cannon or a steamer fires, with its rules.
+void define_shells() {
+  scene().define_template("CannonShell", [](Object& shell) {
+    // Generous: a shell that grazes a ship's side counts.
+    furnish_shell(shell, 0.9f);
+    auto& rules = shell.add<game::LevelComplete>();
+    rules.Explosion = "ShipExplosion";
+    rules.Splash = "ShellSplash";
+    rules.sea_level = sea_level;
+  });
+  scene().define_template("EnemyShell", [](Object& shell) {
+    furnish_shell(shell, 0.6f);
+    auto& rules = shell.add<game::EnemyShell>();
+    rules.Explosion = "ShellBlast";
+    rules.Splash = "ShellSplash";
+    rules.sea_level = sea_level;
+  });
+}
+
+/// Once a wreck has gone under, it rests out of sight.
+void settle_when_sunk(Object& wreck) {
+  wreck.add<ui::EachFrame>([&wreck] {
+    auto& body = wreck.get<Rigidbody>();
+    if (!body.is_kinematic() && wreck.position().y < sea_level - 12) body.set_kinematic(true);
+  });
+}
+
+/// A steamer on its loop, with its health bar, its gun and its marker.
+struct Steamer {
+  Object& ship;
+  game::shiphealth& health;
+  Object& marker;
+  Object& fire;
+  Object& upper;  ///< What goes as it sinks.
+};
+
+Steamer add_steamer(Stage& stage, std::string name, std::string tag, const Battle& battle, float start_distance,
+                    Color funnel, Object& bar, Object& target) {
+  std::vector<controllers::LaneCorner> corners;
+  for (const Vec2 turn : battle.loop) corners.push_back({on_sea(turn, -passenger_ship_draught), 14});
+  const std::vector<Vec3> loop = controllers::lane_along(corners, 14, true);
+  Object& ship = stage.level.add_child(std::move(name), loop.front());
+  ship.set_tag(std::move(tag));
+  const PassengerShipParts parts = add_passenger_ship(ship, funnel);
+  const Vec3 size = passenger_ship_size;
+  ship.add<BoxCollider>(size, y_axis * (size.y / 2));
+  auto& body = ship.add<Rigidbody>();
+  body.set_kinematic(true);
+  body.mass = 400;
+  body.drag = 1.2f;
+  ship.add<controllers::PathFollower>(
+      loop, controllers::PathSettings{
+                .speed = battle.ship_speed, .looped = true, .start_distance = start_distance, .heading_span = 12});
+  settle_when_sunk(ship);
+  auto& gun = ship.add<game::ShipGun>();
+  gun.target = target;
+  gun.muzzle = parts.muzzle;
+  gun.shell = "EnemyShell";
+  gun.flash = "MuzzleFlash";
+  gun.settings = battle.guns;
+  // Its horn sounds as it comes into range.
+  auto& horn = ship.add_child("Horn").add<AudioSource>(sounds::ship_horn());
+  horn.range = 300;
+  ship.add<ui::EachFrame>([&horn, &ship, &target, range = battle.guns.range, sounded = false]() mutable {
+    const bool near = glm::distance(ship.position(), target.position()) < range;
+    if (near && !std::exchange(sounded, true)) horn.play();
+    if (!near) sounded = false;
+  });
+
+  auto& health = ship.add<game::shiphealth>();
+  health.bar = bar;
+  Object& marker = add_pointer_goal(ship, {0, size.y + 5, 0}, 2.2f,
+                                    {icons::aim, palette::red, "Chase the steamer, then switch to the cannon"});
+  Object& fire = add_ship_fire(parts.hull, {0, 2.6f, -2}, 1.4f);
+  return {ship, health, marker, fire, parts.upper};
+}
+
+/// A buoyed way from the start to a buoy, the level's first goal, with coins along it. Returns the buoy's bay.
+Object& add_approach(Stage& stage, const CannonJob& job, Object& boat, std::string hint) {
+  const std::vector<Vec3> way = add_course(stage, {.turns = job.way, .gate_width = 18, .gates_apart = 60, .rocks = {}});
+  const Vec2 end = job.way.back();
+  const Vec2 before = job.way[job.way.size() - 2];
+  Object& buoy = add_bay(stage.level, {on_sea(end), heading_of(Vec3{end.x - before.x, 0, end.y - before.y})},
+                         boat_size(BoatKind::water_taxi), "", {icons::flag, palette::blue, std::move(hint)});
+  buoy.get<game::Goal>().way = way;
+  buoy.set_active(true);
+  buoy.add<ui::EachFrame>([&buoy, boat = ObjectRef(boat), at = buoy.position()] {
+    if (glm::distance(boat->position(), at) < arrived_within) buoy.set_active(false);
+  });
+  add_route_supplies(stage, boat, way);
+  return buoy;
+}
+
+/// Bars under the clock: the steamers' at the left, the boat's own at the right.
+struct BattleBars {
+  Object& enemies;  ///< Both steamers' bars.
+  ui::HealthBar first, second, player;
+};
+BattleBars add_battle_bars(Stage& stage) {
+  Object& top = ui::add_anchor(stage.hud.playing, {0, 1});
+  Object& enemies = ui::add_group(top, "EnemyBars", {-2.4f, -ui::margin - 2.5f});
+  return {enemies, ui::add_health_bar(enemies, {0, 0}, icons::aim, palette::red, "STEAMER 1"),
+          ui::add_health_bar(enemies, {0, -0.95f}, icons::aim, palette::red, "STEAMER 2"),
+          ui::add_health_bar(top, {2.6f, -ui::margin - 2.5f}, icons::boat, palette::green, "YOUR BOAT")};
+}
+
+void build_battle(Stage& stage, const CannonJob& job) {
+  const Battle& battle = *job.battle;
+  const BattleBars bars = add_battle_bars(stage);
+  // The cannon is the next step while a steamer is within its reach, once the boat is out on the bay.
+  struct Lookout {
+    game::Cannon* cannon = nullptr;
+    ObjectRef buoy;
+  };
+  auto lookout = std::make_shared<Lookout>();
+  const auto cannon_is_next = [lookout] {
+    if (game::state().gamewin || lookout->buoy->active()) return false;
+    for (const char* name : {"passangership1", "passangership2"}) {
+      const ObjectRef ship = find(name);
+      if (ship && ship->get<Collider>().enabled() && lookout->cannon->can_reach(*ship)) return true;
+    }
+    return false;
+  };
+  const GunBoat gun = add_gun_boat(stage, job.start, cannon_is_next);
+  lookout->cannon = &gun.cannon;
+  Object& buoy = add_approach(stage, job, gun.boat, "Sail out to the lookout buoy");
+  lookout->buoy = buoy;
+
+  const Steamer first =
+      add_steamer(stage, "passangership1", "Projectile", battle, 0, palette::red, bars.first.bar, gun.boat);
+  const Steamer second = add_steamer(stage, "passangership2", "Projectile1", battle, battle.second_ship_at,
+                                     palette::yellow, bars.second.bar, gun.boat);
+  // The steamers become the goals once the boat is out at the buoy.
+  buoy.add<ui::EachFrame>([&buoy, markers = std::array{ObjectRef(first.marker), ObjectRef(second.marker)}] {
+    if (buoy.active()) return;
+    for (const ObjectRef& marker : markers) {
+      if (marker) marker->set_active(true);
+    }
+  });
+  // The first ship holds both ships' fires; each knows both markers.
+  for (const Steamer* each : {&first, &second}) {
+    game::shiphealth& health = each->health;
+    health.fires = {first.fire, second.fire};
+    health.one = first.upper;
+    health.two = second.upper;
+    health.arr = {first.marker, second.marker};
+    health.enemybar = bars.enemies;
+    health.playerbar = bars.player.group;
+    health.controls = gun.shift.truckcontrol;
+    health.toop = gun.controls.keys;
+  }
+  auto& hull = gun.boat.add<game::PlayerHull>();
+  hull.bar = bars.player.bar;
+  hull.battle = first.ship;
+  hull.hit_damage = battle.hull_damage;
+  add_ship_phases(stage, gun, bars.player.group);
+}
+
+/// Level 2: the firing buoy, the hulk, the ending and the pier.
+void build_target_practice(Stage& stage, const CannonJob& job) {
+  // The cannon is the next step once the boat has come to the buoy, wherever it has drifted since.
+  auto buoy = std::make_shared<ObjectRef>();
+  const auto cannon_is_next = [buoy] { return !game::state().gamewin && !(*buoy)->active(); };
+  const GunBoat gun = add_gun_boat(stage, job.start, cannon_is_next);
+  Object& firing = add_approach(stage, job, gun.boat, "Sail to the firing buoy");
+  *buoy = firing;
+
+  // The hulk, moored by the island, with the board that the cannon aims at.
+  Object& hulk = add_child_at(stage.level, "Hulk", {on_sea(job.hulk, -target_hulk_draught), 70});
+  hulk.set_tag("Projectile");
+  add_target_hulk(hulk);
+  hulk.add<BoxCollider>(target_hulk_size, y_axis * (target_hulk_size.y / 2));
+  auto& body = hulk.add<Rigidbody>();
+  body.set_kinematic(true);
+  body.mass = 900;
+  body.drag = 1.2f;
+  settle_when_sunk(hulk);
+  Object& fire = add_ship_fire(hulk, {0, 2, 0}, 1.2f);
+  Object& target = add_pointer_goal(hulk, {0, target_hulk_size.y + 4, 0}, 2,
+                                    {icons::aim, palette::red, "Switch to the cannon and hit the hulk"});
+  // The hulk is the goal once the boat is at the buoy.
+  stage.level.add<ui::EachFrame>([&firing, &target, shown = false]() mutable {
+    if (!firing.active() && !std::exchange(shown, true)) target.set_active(true);
+  });
+
+  // After the hit, the boat goes and comes again behind the dark screen, free to sail on to the pier.
+  Object& sailing_on = add_player_boat(stage, BoatKind::water_taxi, job.start);
+  Object& sailing_camera = *stage.vehicle_views.children().back();
+  sailing_on.set_active(false);
+  sailing_camera.set_active(false);
+  stage.level.add<ui::EachFrame>([&sailing_on, boat = ObjectRef(gun.boat), placed = false]() mutable {
+    if (placed || boat->active()) return;
+    placed = true;
+    sailing_on.set_position(boat->position());
+    sailing_on.set_rotation(boat->rotation());
+  });
+  // The ending: a slow circle round the burning hulk as it goes down.
+  Object& watching = add_child_at(stage.level, "EndingView", {on_sea(job.hulk), 0});
+  Object& swing = watching.add_child("Swing");
+  swing.add<ui::EachFrame>([&swing] { swing.rotate({0, 0.6f, 0}); });
+  Object& lens = swing.add_child("Camera", {0, 14, -34}, {18, 0, 0});
+  lens.add<Camera>().depth = cut_scene_depth;
+  watching.set_active(false);
+
+  const Pose pier{on_sea({job.pier.position.x, job.pier.position.z}), job.pier.heading};
+  Object& berth = add_bay(stage.level, pier, boat_size(BoatKind::water_taxi), "",
+                          {icons::boat, palette::blue, formatted("Sail to the {}", job.pier.name)});
+  const auto win = stage.win_on_arrival();
+  berth.add<ui::EachFrame>([&berth, boat = ObjectRef(sailing_on), at = pier.position, win] {
+    if (!boat->active() || glm::distance(boat->position(), at) > 7) return;
+    berth.set_active(false);
+    win();
+  });
+
+  game::controlshide& phases = add_ship_phases(stage, gun, spare());
+  phases.ani = watching;
+  phases.came = gun.camera;
+  phases.boatship = sailing_on;
+  phases.cam1 = sailing_camera;
+  phases.ships = {target};
+  phases.fies = {spare(), fire};
+  phases.arr = {phases.arr[0], berth, spare()};
+}
+
+void build_level(Stage& stage, int level) {
+  const CannonJob& job = *game::row_for_level(jobs, level);
+  define_shells();
+  define_gunnery_effects(sea_level);
+  job.battle ? build_battle(stage, job) : build_target_practice(stage, job);
+  add_harbour_traffic(stage);
+  stage.set_weather(job.weather);
+  add_opening(stage, job.title, job.text);
+}
+
+}  // namespace
+
+std::vector<WaterLevel> cannon_levels() {
+  std::vector<WaterLevel> levels;
+  for (const CannonJob& job : jobs)
+    levels.push_back(
+        {{job.level, job.title, harbour::at(job.title, {job.start.position.x, job.start.position.z + 40}, north)},
+         build_level});
+  return levels;
+}
+
+}  // namespace content::water_taxi
