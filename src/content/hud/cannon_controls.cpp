@@ -27,8 +27,8 @@ Object& add_switch(Object& corner, std::string name, Vec2 position, Color color,
 /// A ring in the middle of the screen, green while the aim help holds a target.
 void add_sight(Object& keys, game::Cannon& cannon) {
   Sprite& ring =
-      add_sprite(keys, "Sight", {0, 0.4f}, Vec2{1.5f}, {.corner = 1.5f, .rim = colors::white, .rim_width = 0.1f});
-  Sprite& dot = add_icon(keys, icons::aim, {0, 0.4f}, 0.9f, colors::white.with_alpha(0.85f));
+      add_sprite(keys, "Sight", {0, -1.1f}, Vec2{1.5f}, {.corner = 1.5f, .rim = colors::white, .rim_width = 0.1f});
+  Sprite& dot = add_icon(keys, icons::aim, {0, -1.1f}, 0.9f, colors::white.with_alpha(0.85f));
   keys.add<EachFrame>([&ring, &dot, &cannon] {
     const Color shown = cannon.locked() ? palette::green : colors::white;
     ring.look.rim = shown;
@@ -122,7 +122,7 @@ CannonControls add_cannon_controls(Object& playing, game::Cannon& cannon, Action
 }
 
 HealthBar add_health_bar(Object& parent, Vec2 position, char32_t icon, Color color, std::string label) {
-  constexpr Vec2 size{2.6f, 0.36f};
+  constexpr Vec2 size{2.2f, 0.34f};
   Object& group = add_group(parent, label, position);
   add_sprite(group, "Badge", {-size.x / 2 - 0.35f, 0}, Vec2{0.6f},
              {.fill = color, .corner = 1, .rim = colors::white, .icon = icon});

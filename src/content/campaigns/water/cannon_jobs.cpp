@@ -44,6 +44,7 @@ struct Battle {
   std::vector<Vec2> loop;
   float ship_speed;      ///< Metres a second.
   float second_ship_at;  ///< Metres along the loop at which the second ship begins.
+  float reach;           ///< Of the player's cannon, in metres.
   game::ShipGun::Settings guns;
   float hull_damage;  ///< Of the player's boat, for each shell that strikes it.
 };
@@ -61,17 +62,20 @@ struct CannonJob {
   Weather weather = Weather::clear_day;
 };
 
+// The first steamer starts across the bay and the second half a loop behind it, so that one of them has to be chased.
 const Battle steamers_in_the_bay{
-    .loop = {{-170, 100}, {-110, 140}, {-40, 152}, {40, 140}, {120, 125}, {135, 88}, {70, 112}, {0, 124}, {-80, 116}},
+    .loop = {{120, 125}, {135, 88}, {70, 112}, {0, 124}, {-80, 116}, {-170, 100}, {-110, 140}, {-40, 152}, {40, 140}},
     .ship_speed = 5,
-    .second_ship_at = 260,
+    .second_ship_at = 330,
+    .reach = 110,
     .guns = {.range = 150, .interval = 5, .first_delay = 7, .flight_seconds = 2.6f, .spread = 2.5f},
     .hull_damage = 0.1f,
 };
 const Battle steamers_at_dusk{
-    .loop = {{-180, 90}, {-120, 150}, {-50, 160}, {50, 150}, {128, 130}, {140, 86}, {60, 118}, {-10, 128}, {-90, 112}},
+    .loop = {{128, 130}, {140, 86}, {60, 118}, {-10, 128}, {-90, 112}, {-180, 90}, {-120, 150}, {-50, 160}, {50, 150}},
     .ship_speed = 7,
-    .second_ship_at = 200,
+    .second_ship_at = 350,
+    .reach = 100,
     .guns = {.range = 170, .interval = 4, .first_delay = 5, .flight_seconds = 2.3f, .spread = 1.8f},
     .hull_damage = 0.125f,
 };
@@ -97,7 +101,7 @@ const CannonJob jobs[] = {
      .text = "The steamers are back, faster and better gunned. Sink both before they sink you, and never sit still "
              "for long.",
      .start = {{80, 0, 40}, north},
-     .way = {{80, 40}, {90, 75}, {70, 105}, {30, 125}},
+     .way = {{80, 40}, {95, 80}, {85, 150}, {40, 185}, {-20, 170}, {-60, 140}},
      .battle = steamers_at_dusk,
      .weather = Weather::clear_night},
 };
@@ -300,17 +304,19 @@ Object& add_approach(Stage& stage, const CannonJob& job, Object& boat, std::stri
   return buoy;
 }
 
-/// Bars under the clock: the steamers' at the left, the boat's own at the right.
+/// The steamers' bars and the boat's own.
 struct BattleBars {
   Object& enemies;  ///< Both steamers' bars.
   ui::HealthBar first, second, player;
 };
 BattleBars add_battle_bars(Stage& stage) {
+  // Below the clock, the hint line and the guide arrow: the steamers side by side, the boat below them.
   Object& top = ui::add_anchor(stage.hud.playing, {0, 1});
-  Object& enemies = ui::add_group(top, "EnemyBars", {-2.4f, -ui::margin - 2.5f});
-  return {enemies, ui::add_health_bar(enemies, {0, 0}, icons::aim, palette::red, "STEAMER 1"),
-          ui::add_health_bar(enemies, {0, -0.95f}, icons::aim, palette::red, "STEAMER 2"),
-          ui::add_health_bar(top, {2.6f, -ui::margin - 2.5f}, icons::boat, palette::green, "YOUR BOAT")};
+  Object& bars = ui::add_group(top, "Bars", {0, -ui::margin - 3.45f});
+  Object& enemies = ui::add_group(bars, "EnemyBars");
+  return {enemies, ui::add_health_bar(enemies, {-1.55f, 0}, icons::aim, palette::red, "STEAMER 1"),
+          ui::add_health_bar(enemies, {1.75f, 0}, icons::aim, palette::red, "STEAMER 2"),
+          ui::add_health_bar(bars, {0.1f, -0.95f}, icons::boat, palette::green, "YOUR BOAT")};
 }
 
 void build_battle(Stage& stage, const CannonJob& job) {
@@ -332,6 +338,7 @@ void build_battle(Stage& stage, const CannonJob& job) {
   };
   const GunBoat gun = add_gun_boat(stage, job.start, cannon_is_next);
   lookout->cannon = &gun.cannon;
+  gun.cannon.settings.reach = battle.reach;
   Object& buoy = add_approach(stage, job, gun.boat, "Sail out to the lookout buoy");
   lookout->buoy = buoy;
 
@@ -339,12 +346,17 @@ void build_battle(Stage& stage, const CannonJob& job) {
       add_steamer(stage, "passangership1", "Projectile", battle, 0, palette::red, bars.first.bar, gun.boat);
   const Steamer second = add_steamer(stage, "passangership2", "Projectile1", battle, battle.second_ship_at,
                                      palette::yellow, bars.second.bar, gun.boat);
-  // The steamers become the goals once the boat is out at the buoy.
-  buoy.add<ui::EachFrame>([&buoy, markers = std::array{ObjectRef(first.marker), ObjectRef(second.marker)}] {
-    if (buoy.active()) return;
-    for (const ObjectRef& marker : markers) {
-      if (marker) marker->set_active(true);
-    }
+  // The steamers' bars and markers come into the story once the boat is out at the buoy; the boat's own bar shows
+  // from the start, since the steamers fire at it from the start.
+  Object& shown = bars.enemies;
+  shown.set_active(false);
+  stage.level.add<ui::EachFrame>([&buoy, &shown,
+                                  markers = std::array{ObjectRef(first.marker), ObjectRef(second.marker)},
+                                  begun = false]() mutable {
+    if (begun || buoy.active()) return;
+    begun = true;
+    shown.set_active(true);
+    for (const ObjectRef& marker : markers) marker->set_active(true);
   });
   // The first ship holds both ships' fires; each knows both markers.
   for (const Steamer* each : {&first, &second}) {
