@@ -126,7 +126,7 @@ void shiphealth::wait() {
   if (is_battle_level()) {
     one->set_active(false);
     fires[0]->set_active(true);
-    arr[0]->destroy();
+    arr[0]->set_active(false);
   }
   win_if_all_are_down();
 }
@@ -134,7 +134,7 @@ void shiphealth::wait() {
 void shiphealth::wait1() {
   if (is_battle_level()) {
     two->set_active(false);
-    arr[1]->destroy();
+    arr[1]->set_active(false);
   }
   win_if_all_are_down();
 }

@@ -32,7 +32,7 @@ TEST_F(ShipBattle, ThreeHitsFromTheCannonSinkAShipAndOnesFromTheHelmDoNoHarm) {
   EXPECT_TRUE(first->one->active());
   run_seconds(shiphealth::sinking_delay + 0.1f);
   EXPECT_FALSE(first->one->active());
-  EXPECT_FALSE(first->arr[0]);
+  EXPECT_FALSE(first->arr[0]->active());
   EXPECT_FALSE(state().gamewin) << "one ship of two";
 }
 
