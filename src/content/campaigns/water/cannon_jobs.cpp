@@ -143,8 +143,8 @@ GunBoat add_gun_boat(Stage& stage, const Pose& start, std::function<bool()> cann
   cannon.muzzle = parts.muzzle;
   cannon.shell = "CannonShell";
   cannon.flash = "MuzzleFlash";
-  // Behind the gunner's shoulder, looking along the barrel and a little down at the sea.
-  Object& view = parts.turret.add_child("CannonCamera", {0.6f, 2.3f, -5.5f}, {8, 0, 0});
+  // Above and behind the gun, looking over its shield and a little down at the sea.
+  Object& view = parts.turret.add_child("CannonCamera", {0.5f, 3.2f, -6}, {11, 0, 0});
   view.add<Camera>().depth = bonnet_depth;
   view.set_active(false);
 
@@ -310,13 +310,14 @@ struct BattleBars {
   ui::HealthBar first, second, player;
 };
 BattleBars add_battle_bars(Stage& stage) {
-  // Below the clock, the hint line and the guide arrow: the steamers side by side, the boat below them.
-  Object& top = ui::add_anchor(stage.hud.playing, {0, 1});
-  Object& bars = ui::add_group(top, "Bars", {0, -ui::margin - 3.45f});
+  // A column at the upper right, below the pause and camera buttons and clear of the steering switch, out of the
+  // way of the middle of the view, where the aim help puts the target.
+  Object& corner = ui::add_anchor(stage.hud.playing, {1, 1});
+  Object& bars = ui::add_group(corner, "Bars", {-ui::margin - ui::smallest_button - 1.65f, -ui::margin - 2.7f});
   Object& enemies = ui::add_group(bars, "EnemyBars");
-  return {enemies, ui::add_health_bar(enemies, {-1.55f, 0}, icons::aim, palette::red, "STEAMER 1"),
-          ui::add_health_bar(enemies, {1.75f, 0}, icons::aim, palette::red, "STEAMER 2"),
-          ui::add_health_bar(bars, {0.1f, -0.95f}, icons::boat, palette::green, "YOUR BOAT")};
+  return {enemies, ui::add_health_bar(enemies, {0, 0}, icons::aim, palette::red, "STEAMER 1"),
+          ui::add_health_bar(enemies, {0, -0.95f}, icons::aim, palette::red, "STEAMER 2"),
+          ui::add_health_bar(bars, {0, -1.9f}, icons::boat, palette::green, "YOUR BOAT")};
 }
 
 void build_battle(Stage& stage, const CannonJob& job) {
