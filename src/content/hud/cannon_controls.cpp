@@ -9,17 +9,15 @@ constexpr Vec2 turn_key{2.0f, 1.9f}, raise_key{1.6f, 1.5f}, fire_key{2.9f, 2.9f}
 constexpr float gap = 0.2f;
 constexpr Vec2 switch_size{1.9f, 1.75f};
 
-Object& add_switch(Object& corner, std::string name, Vec2 position, Color color, char32_t icon, std::string word,
-                   std::string hint, Action action) {
-  const JointKey key{.name = std::move(name),
-                     .icon = icon,
-                     .word = std::move(word),
-                     .color = color,
-                     .hint = std::move(hint),
-                     .press = std::move(action),
-                     .release = {}};
+/// A switch button that pulses while its rule holds, in the view that it leaves. Which view is on is told by the
+/// cannon's keys: the steering mode shares its number with the view.
+Object& add_switch(Object& corner, const JointKey& key, Vec2 position, Object& keys, bool from_cannon,
+                   std::function<bool()> is_next) {
   Object& button = add_key(corner, key, position, switch_size, false).object();
-  auto& coach = button.add<NextKey>();
+  auto& coach =
+      button.add<NextKey>([button = ObjectRef(button), keys = ObjectRef(keys), from_cannon, rule = std::move(is_next)] {
+        return keys->active() == from_cannon && rule() ? button : ObjectRef();
+      });
   coach.keys.push_back(button);
   return button;
 }
@@ -104,20 +102,27 @@ CannonControls add_cannon_controls(Object& playing, game::Cannon& cannon, Action
   // At the right thumb: the helm above the fire key; the cannon where a car's brake would be, beside the boat's
   // throttle lever and below its horn.
   Object& side = add_anchor(playing, {1, -1});
-  Object& helm =
-      add_switch(side, "HelmBtn", {-margin - switch_size.x / 2, margin + fire_key.y + 0.4f + switch_size.y / 2},
-                 palette::orange, icons::boat, "HELM", "Back to the helm, and keep moving", std::move(to_helm));
-  // Which view is on is told by the cannon's keys: the steering mode shares its number with the view.
-  helm.get<NextKey>().next = [helm = ObjectRef(helm), keys = ObjectRef(keys), rule = std::move(helm_is_next)] {
-    return keys->active() && rule() ? helm : ObjectRef();
-  };
+  Object& helm = add_switch(side,
+                            {.name = "HelmBtn",
+                             .icon = icons::boat,
+                             .word = "HELM",
+                             .color = palette::orange,
+                             .hint = "Back to the helm, and keep moving",
+                             .press = std::move(to_helm),
+                             .release = {}},
+                            {-margin - switch_size.x / 2, margin + fire_key.y + 0.4f + switch_size.y / 2}, keys, true,
+                            std::move(helm_is_next));
   helm.set_active(false);
-  Object& gun =
-      add_switch(side, "CannonBtn", {-margin - throttle_size.x - 0.25f - switch_size.x / 2, margin + switch_size.y / 2},
-                 palette::red, icons::aim, "CANNON", "Switch to the cannon", std::move(to_cannon));
-  gun.get<NextKey>().next = [gun = ObjectRef(gun), keys = ObjectRef(keys), rule = std::move(cannon_is_next)] {
-    return !keys->active() && rule() ? gun : ObjectRef();
-  };
+  Object& gun = add_switch(side,
+                           {.name = "CannonBtn",
+                            .icon = icons::aim,
+                            .word = "CANNON",
+                            .color = palette::red,
+                            .hint = "Switch to the cannon",
+                            .press = std::move(to_cannon),
+                            .release = {}},
+                           {-margin - throttle_size.x - 0.25f - switch_size.x / 2, margin + switch_size.y / 2}, keys,
+                           false, std::move(cannon_is_next));
   return {keys, helm, gun};
 }
 

@@ -211,23 +211,21 @@ game::controlshide& add_ship_phases(Stage& stage, const GunBoat& gun, Object& pl
   return phases;
 }
 
-/// A shell that the cannon or a steamer fires, with its rules.
+/// A shell that the cannon or a steamer fires, with its rules: LevelComplete or EnemyShell.
+template <class Rules>
+void define_shell(std::string name, float radius, std::string explosion) {
+  scene().define_template(std::move(name), [=](Object& shell) {
+    furnish_shell(shell, radius);
+    auto& rules = shell.add<Rules>();
+    rules.Explosion = explosion;
+    rules.Splash = "ShellSplash";
+    rules.sea_level = sea_level;
+  });
+}
 void define_shells() {
-  scene().define_template("CannonShell", [](Object& shell) {
-    // Generous: a shell that grazes a ship's side counts.
-    furnish_shell(shell, 0.9f);
-    auto& rules = shell.add<game::LevelComplete>();
-    rules.Explosion = "ShipExplosion";
-    rules.Splash = "ShellSplash";
-    rules.sea_level = sea_level;
-  });
-  scene().define_template("EnemyShell", [](Object& shell) {
-    furnish_shell(shell, 0.6f);
-    auto& rules = shell.add<game::EnemyShell>();
-    rules.Explosion = "ShellBlast";
-    rules.Splash = "ShellSplash";
-    rules.sea_level = sea_level;
-  });
+  // The cannon's are generous: a shell that grazes a ship's side counts.
+  define_shell<game::LevelComplete>("CannonShell", 0.9f, "ShipExplosion");
+  define_shell<game::EnemyShell>("EnemyShell", 0.6f, "ShellBlast");
 }
 
 /// Once a wreck has gone under, it rests out of sight.
