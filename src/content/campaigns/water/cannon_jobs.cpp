@@ -228,11 +228,24 @@ void define_shells() {
   define_shell<game::EnemyShell>("EnemyShell", 0.6f, "ShellBlast");
 }
 
-/// Once a wreck has gone under, it rests out of sight.
-void settle_when_sunk(Object& wreck) {
-  wreck.add<ui::EachFrame>([&wreck] {
+/// A wreck is thrown up by the blast and falls back; then it settles by the stern and goes under, and rests out of
+/// sight. Its body is let go by the wreck, which is how this knows.
+constexpr float thrown_seconds = 1.2f, sinking_speed = 0.7f, settling_degrees = 9, wreck_depth = 14;
+void sink_when_wrecked(Object& wreck) {
+  wreck.add<ui::EachFrame>([&wreck, seconds = 0.f, from = Vec3{0}]() mutable {
     auto& body = wreck.get<Rigidbody>();
-    if (!body.is_kinematic() && wreck.position().y < sea_level - 12) body.set_kinematic(true);
+    if (seconds == 0 && body.is_kinematic()) return;
+    const float before = seconds;
+    seconds += game_clock().delta();
+    if (seconds < thrown_seconds) return;
+    if (before < thrown_seconds) {
+      body.set_kinematic(true);
+      from = {wreck.position().x, sea_level, wreck.position().z};
+    }
+    const float sunk = std::min((seconds - thrown_seconds) * sinking_speed, wreck_depth);
+    wreck.set_position(from - y_axis * sunk);
+    const Vec3 euler = wreck.local_euler();
+    wreck.set_local_euler({-std::min(sunk, 1.f) * settling_degrees, euler.y, std::min(sunk, 1.f) * 4});
   });
 }
 
@@ -262,7 +275,7 @@ Steamer add_steamer(Stage& stage, std::string name, std::string tag, const Battl
   ship.add<controllers::PathFollower>(
       loop, controllers::PathSettings{
                 .speed = battle.ship_speed, .looped = true, .start_distance = start_distance, .heading_span = 12});
-  settle_when_sunk(ship);
+  sink_when_wrecked(ship);
   auto& gun = ship.add<game::ShipGun>();
   gun.target = target;
   gun.muzzle = parts.muzzle;
@@ -394,7 +407,7 @@ void build_target_practice(Stage& stage, const CannonJob& job) {
   body.set_kinematic(true);
   body.mass = 900;
   body.drag = 1.2f;
-  settle_when_sunk(hulk);
+  sink_when_wrecked(hulk);
   Object& fire = add_ship_fire(hulk, {0, 2, 0}, 1.2f);
   Object& target = add_pointer_goal(hulk, {0, target_hulk_size.y + 4, 0}, 2,
                                     {icons::aim, palette::red, "Switch to the cannon and hit the hulk"});
