@@ -70,6 +70,43 @@ MeshPtr ring(float radius, Color color) {
   return kit.finish();
 }
 
+MeshPtr ring_glow(float radius) {
+  MeshKit kit;
+  constexpr int segments = 20;
+  const Color rim = colors::white.with_alpha(0.7f), middle = palette::yellow.with_alpha(0.12f);
+  for (int i = 0; i < segments; ++i) {
+    const float a = 2 * pi * float(i) / segments, b = 2 * pi * float(i + 1) / segments;
+    const Vec3 outer_a{std::sin(a) * radius, std::cos(a) * radius, 0},
+        outer_b{std::sin(b) * radius, std::cos(b) * radius, 0};
+    kit.face({outer_a * 0.8f, outer_a, outer_b, outer_b * 0.8f}, rim);
+    kit.face({Vec3{0}, outer_a * 0.8f, outer_b * 0.8f}, middle);
+  }
+  return kit.finish();
+}
+
+MeshPtr boom(float length) {
+  MeshKit kit;
+  const int floats = int(length / 0.9f);
+  for (int i = 0; i < floats; ++i) {
+    const float x = (float(i) + 0.5f) * length / float(floats) - length / 2;
+    kit.rod({x - 0.4f, 0.15f, 0}, {x + 0.4f, 0.15f, 0}, 0.38f, glossy(i % 2 ? palette::charcoal : palette::yellow), 8);
+  }
+  kit.rod({-length / 2, 0.55f, 0}, {length / 2, 0.55f, 0}, 0.06f, palette::steel, 4);
+  return kit.finish();
+}
+
+MeshPtr foam_ring(float radius) {
+  MeshKit kit;
+  constexpr int segments = 18;
+  for (int i = 0; i < segments; ++i) {
+    const float a = 2 * pi * float(i) / segments, b = 2 * pi * float(i + 1) / segments;
+    const Vec3 outer_a{std::sin(a) * radius, 0, std::cos(a) * radius},
+        outer_b{std::sin(b) * radius, 0, std::cos(b) * radius};
+    kit.face({outer_a * 0.7f, outer_a, outer_b, outer_b * 0.7f}, colors::white.with_alpha(0.6f));
+  }
+  return kit.finish();
+}
+
 MeshPtr ramp(Vec3 size) {
   MeshKit kit;
   const Paint deck = palette::wood.shaded(1.05f), side = palette::wood.shaded(0.75f);

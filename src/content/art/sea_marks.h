@@ -13,6 +13,12 @@ MeshPtr buoy(Color color);
 MeshPtr rock(float radius, Random& random);
 /// An upright floating hoop to drive through, `radius` metres from its centre to the middle of its tube, on a float.
 MeshPtr ring(float radius, Color color);
+/// A veil of light that fills a ring of that radius, centred on its origin and facing +Z: the next ring's glow.
+MeshPtr ring_glow(float radius);
+/// A floating boom, `length` long across X: a row of yellow and black floats.
+MeshPtr boom(float length);
+/// A ring of foam on the water.
+MeshPtr foam_ring(float radius);
 /// A ramp that rises ahead, `size` wide, high and long, on floats.
 MeshPtr ramp(Vec3 size);
 

@@ -24,7 +24,8 @@ void Player::follow() {
   if (body_ == before) return;
   driving_ = !body_->try_get<controllers::Walker>();
   in_a_car_ = body_->try_get<controllers::Car>() != nullptr;
-  at_the_helm_ = body_->try_get<controllers::Boat>() != nullptr;
+  // An amphibious car is driven by its pedals, on land and afloat.
+  at_the_helm_ = !in_a_car_ && body_->try_get<controllers::Boat>() != nullptr;
   on_new_body.raise();
 }
 

@@ -1,11 +1,18 @@
 #include "game/scenery/route_guide.h"
 
+#include "controllers/boat/boat.h"
 #include "controllers/car/car.h"
 #include "controllers/roads/lane.h"
 #include "engine/time/clock.h"
 
 namespace game {
 namespace {
+
+/// Afloat, even a car that can float is led straight over the water, where the goal gives no way.
+bool is_afloat(const Object& vehicle) {
+  const auto* hull = vehicle.try_get<controllers::Boat>();
+  return hull && hull->is_afloat();
+}
 
 /// This near, the goal is in plain sight and is pointed at, even if it has been overshot.
 float plain_sight_of(const Goal& goal) { return goal.look_ahead * 0.6f; }
@@ -57,7 +64,7 @@ void RouteGuide::plan(const controllers::Pose& pose) {
   route_.clear();
   if (const std::vector<Vec3>& way = goal_->way; !way.empty()) {
     route_.assign(nearest_point(way.begin(), way.end(), pose.position), way.end());
-  } else if (const auto* car = player_->body()->try_get<controllers::Car>()) {
+  } else if (const auto* car = player_->body()->try_get<controllers::Car>(); car && !is_afloat(*player_->body())) {
     route_ = roads_.route(pose, goal.position(), goal.heading(), {.turning_radius = car->turning_radius() + 1});
   }
   if (route_.empty()) route_ = controllers::lane_along({{pose.position, 0}, {goal.position(), 0}}, 0, false);

@@ -21,7 +21,8 @@ class Goal final : public Component, public Listed<Goal> {
 };
 
 /// Finds the way from the player to the live goal, and keeps its object a little ahead on that way, for the guide
-/// arrow to look at. A driver is led along the roads, a walker straight there.
+/// arrow to look at. A driver is led along the roads, a walker, a boat or a car afloat straight there, and any of them
+/// along the goal's own way where it has one.
 class RouteGuide final : public Behaviour, public Listed<RouteGuide> {
  public:
   /// The roads must outlive it.

@@ -5,14 +5,18 @@
 namespace playtest {
 
 void CarHands::drive(Hands& hands, const controllers::Car& car, float wanted_steer, float speed) {
-  constexpr int frames_between_taps = 4;
-  if (game::state().i != steering_ && ++frame_ % frames_between_taps == 0)
-    hands.hold(showing_control("SteeringSwitch"));
-  steer(hands, car, wanted_steer);
+  choose_steering(hands);
+  steer(hands, car.chassis().steering(), wanted_steer);
   pedal(hands, car, speed);
 }
 
-void CarHands::steer(Hands& hands, const controllers::Car& car, float wanted) {
+void CarHands::choose_steering(Hands& hands) {
+  constexpr int frames_between_taps = 4;
+  if (game::state().i != steering_ && ++frame_ % frames_between_taps == 0)
+    hands.hold(showing_control("SteeringSwitch"));
+}
+
+void CarHands::steer(Hands& hands, float now, float wanted) {
   if (const Control* wheel = showing_control("SteeringWheel")) {
     wheel_degrees_ = wheel->is_held()
                          ? move_towards(wheel_degrees_, wanted * SteeringWheel::full_lock_degrees, 20)
@@ -21,7 +25,7 @@ void CarHands::steer(Hands& hands, const controllers::Car& car, float wanted) {
     hands.hold(wheel, wheel->object().to_world({grip.x, grip.z, 0}));
   } else if (game::state().i == game::tilt_steering) {
     hands.tilt(wanted);
-  } else if (const float now = car.chassis().steering(); std::abs(wanted) > 0.04f && (wanted - now) * wanted > 0) {
+  } else if (std::abs(wanted) > 0.04f && (wanted - now) * wanted > 0) {
     hands.hold(showing_control(wanted > 0 ? "SteerRight" : "SteerLeft"));
   }
 }

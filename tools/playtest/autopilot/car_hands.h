@@ -13,9 +13,12 @@ class CarHands {
 
   /// `steer` is -1..1; `speed` is in metres a second, negative in reverse.
   void drive(Hands& hands, const controllers::Car& car, float steer, float speed);
+  /// Taps the steering switch until the chosen mode is on.
+  void choose_steering(Hands& hands);
+  /// Steers towards `wanted` from where the steering is `now`, both -1..1, in whichever mode is on.
+  void steer(Hands& hands, float now, float wanted);
 
  private:
-  void steer(Hands& hands, const controllers::Car& car, float wanted);
   void pedal(Hands& hands, const controllers::Car& car, float wanted);
 
   game::SteeringMode steering_;

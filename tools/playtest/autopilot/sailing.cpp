@@ -5,6 +5,7 @@
 #include "game/scenery/route_guide.h"
 #include "game/vehicles/ship_throttle.h"
 #include "playtest/autopilot/autopilot.h"
+#include "playtest/autopilot/car_hands.h"
 
 namespace playtest {
 namespace {
@@ -24,7 +25,7 @@ float lever_for(float throttle) {
 /// Follows the guide's way over the water at the helm: the throttle lever with one thumb, the steering with the other.
 class Sailing final : public Skill {
  public:
-  explicit Sailing(game::SteeringMode steering) : steering_(steering) {}
+  explicit Sailing(game::SteeringMode steering) : thumbs_(steering) {}
 
   bool act(Hands& hands) override {
     const auto* lever = static_cast<const Slider*>(showing_control("ThrottleLever"));
@@ -43,10 +44,10 @@ class Sailing final : public Skill {
       throttle = -1;
       steer = -steer;
     }
-    if (game::state().i != steering_ && ++frame_ % 4 == 0) hands.hold(showing_control("SteeringSwitch"));
+    thumbs_.choose_steering(hands);
     if (std::abs(lever->value() - lever_for(throttle)) > 0.015f)
       hands.hold(lever, lever->point_of(lever_for(throttle)));
-    this->steer(hands, boat, steer);
+    thumbs_.steer(hands, boat.rudder(), steer);
     return true;
   }
 
@@ -61,23 +62,8 @@ class Sailing final : public Skill {
     return backing_seconds_ > 0;
   }
 
-  void steer(Hands& hands, const Boat& boat, float wanted) {
-    if (const Control* wheel = showing_control("SteeringWheel")) {
-      wheel_degrees_ = wheel->is_held()
-                           ? move_towards(wheel_degrees_, wanted * SteeringWheel::full_lock_degrees, 20)
-                           : static_cast<const SteeringWheel*>(wheel)->value() * SteeringWheel::full_lock_degrees;
-      const Vec3 grip = direction_of(wheel_degrees_) * wheel->size.x * 0.38f;
-      hands.hold(wheel, wheel->object().to_world({grip.x, grip.z, 0}));
-    } else if (game::state().i == game::tilt_steering) {
-      hands.tilt(wanted);
-    } else if (std::abs(wanted) > 0.04f && (wanted - boat.rudder()) * wanted > 0) {
-      hands.hold(showing_control(wanted > 0 ? "SteerRight" : "SteerLeft"));
-    }
-  }
-
-  game::SteeringMode steering_;
-  float wheel_degrees_ = 0, stuck_seconds_ = 0, backing_seconds_ = 0;
-  int frame_ = 0;
+  CarHands thumbs_;
+  float stuck_seconds_ = 0, backing_seconds_ = 0;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/art/people.h"
 #include "content/art/vehicles/fittings.h"
+#include "content/art/vehicles/models.h"
 #include "content/sounds/sounds.h"
 #include "controllers/boat/boat_effects.h"
 #include "controllers/camera/follow_camera.h"
@@ -257,9 +258,71 @@ MeshPtr ferry_mesh() {
   return kit.finish();
 }
 
+MeshPtr paddle_wheel(float radius) {
+  MeshKit kit;
+  constexpr int blades = 6;
+  kit.rod({-0.3f, 0, 0}, {0.3f, 0, 0}, 0.06f, chrome, 6);
+  for (int i = 0; i < blades; ++i) {
+    const float angle = 2 * pi * float(i) / blades;
+    const Vec3 out{0, std::cos(angle), std::sin(angle)};
+    const auto blade = kit.at(out * (radius * 0.55f), {-glm::degrees(angle), 0, 0});
+    kit.box(Vec3{0}, {0.5f, radius * 0.9f, 0.05f}, i % 2 ? Paint{palette::orange} : Paint{palette::yellow});
+  }
+  return kit.finish();
+}
+
 void add_moored_boat(MeshKit& kit, BoatKind kind) {
   const BoatMeshes& meshes = meshes_of(kind);
   for (const MeshPtr& part : {meshes.body, meshes.glass}) kit.append(*part);
 }
 
 }  // namespace content
+
+namespace content::models {
+
+void amphibian(VehicleKits& kits, const VehicleFrame& frame, const VehicleChoice& choice) {
+  MeshKit& body = kits.body;
+  const Paint paint = glossy(choice.paint), white = glossy(palette::white);
+  const float half = frame.half_width(), nose = frame.nose(), tail = frame.tail();
+  // The hull, whose bow rises ahead of the front wheels, and a white rubbing strake round it.
+  hull(body,
+       // Narrower than the track, so that the wheels stand clear of it on land.
+       {{tail, half * 0.78f, 0.42f, 0.52f, 1.0f},
+        {frame.rear_axle, half * 0.74f, 0.36f, 0.47f, 1.0f},
+        {frame.front_axle, half * 0.74f, 0.36f, 0.47f, 1.02f},
+        {nose - 0.35f, half * 0.6f, 0.52f, 0.68f, 1.06f},
+        {nose, half * 0.25f, 0.8f, 0.92f, 1.08f}},
+       paint, glossy(palette::charcoal), white, paint);
+  body.mirrored([&] {
+    body.rod({half * 0.78f, 0.98f, tail}, {half * 0.74f, 1.0f, nose - 0.3f}, 0.05f, trim, 5);
+    // Wings over the wheels.
+    for (const float axle : {frame.rear_axle, frame.front_axle})
+      body.box({half * 0.86f, 0.98f, axle}, {half * 0.3f, 0.08f, 1.0f}, paint, 0.03f);
+  });
+  // The cabin: an open-sided canopy over two rows of seats, with a raked screen.
+  const float floor = 1.0f, roof = frame.size.y;
+  body.box({0, floor + 0.2f, -0.55f}, {half * 1.7f, 0.4f, 0.5f}, palette::charcoal, 0.05f);
+  body.box({0, floor + 0.2f, 0.45f}, {half * 1.7f, 0.4f, 0.5f}, palette::charcoal, 0.05f);
+  body.box({0, roof - 0.05f, -0.2f}, {half * 2 - 0.1f, 0.1f, 2.3f}, white, 0.04f);
+  body.mirrored([&] {
+    for (const float z : {-1.25f, 0.85f})
+      body.rod({half - 0.12f, floor, z}, {half - 0.12f, roof - 0.08f, z}, 0.04f, chrome, 5);
+    round_lamp(body, {half - 0.35f, 0.9f, nose - 0.42f}, 0.09f);
+  });
+  kits.glass.face({{-half + 0.15f, floor + 0.1f, 1.05f},
+                   {-half + 0.15f, roof - 0.1f, 0.85f},
+                   {half - 0.15f, roof - 0.1f, 0.85f},
+                   {half - 0.15f, floor + 0.1f, 1.05f}},
+                  window);
+  // The propeller's shroud under the stern.
+  body.lathe({0, 0.45f, tail + 0.05f}, {{0.2f, 0}, {0.24f, 0.1f}, {0.2f, 0.2f}}, trim, 8);
+  tail_lamps(kits, {half - 0.25f, 0.8f, tail + 0.02f}, {0.14f, 0.1f});
+  reversing_lamps(kits, {half - 0.5f, 0.8f, tail + 0.02f}, {0.12f, 0.08f});
+  {
+    const auto seat = kits.driver.at({0.45f, floor + 0.4f, 0.45f});
+    add_seated_person(kits.driver, PersonLook::driver());
+  }
+  body.lathe({0.45f, floor + 0.75f, 0.85f}, {{0.17f, 0}, {0.19f, 0.03f}, {0.17f, 0.05f}}, trim, 8);
+}
+
+}  // namespace content::models

@@ -24,6 +24,9 @@ Object& make_boat(Object& parent, BoatKind kind, const controllers::Pose& pose, 
 /// A harbour ferry, 18 m long, for the traffic on the bay: a blue hull with two white decks and a funnel.
 MeshPtr ferry_mesh();
 
+/// A paddle wheel about the X axis, `radius` to its blade tips, for the amphibious car's stern.
+MeshPtr paddle_wheel(float radius);
+
 /// A moored or passing boat as part of a larger mesh, for scenery: a water taxi without its crew.
 void add_moored_boat(MeshKit& kit, BoatKind kind);
 

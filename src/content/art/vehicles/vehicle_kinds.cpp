@@ -35,9 +35,10 @@ constexpr VehicleDesign designs[] = {
     {"Crane",     models::crane,     {{2.5f,  1.5f,  7.0f}, 2.2f,  -1.7f,  0.55f, 0},             heavy, 9000, 40,  3,    8},
     {"Loader",    models::loader,    {{2.3f,  2.7f,  4.6f}, 0.9f,  -1.3f,  0.62f, 0},             heavy, 6000, 30,  3.2f, 5},
     {"Dump truck",models::dump_truck,{{2.5f,  3.0f,  6.8f}, 2.0f,  -1.35f, 0.55f, 0},             heavy, 9000, 50,  3.2f, 7.5f},
+    {"Amphibian", models::amphibian, {{1.95f, 1.8f,  4.6f}, 1.4f,  -1.35f, 0.38f, 0},             tall,  1500, 60,  5,    5},
 };
 // clang-format on
-static_assert(std::size(designs) == size_t(VehicleKind::dump_truck) + 1);
+static_assert(std::size(designs) == size_t(VehicleKind::amphibian) + 1);
 
 }  // namespace
 

@@ -26,7 +26,9 @@ enum class VehicleKind {
   forklift,
   crane,
   loader,
-  dump_truck
+  dump_truck,
+  /// Drives on land and floats at sea: a boat's hull under a car's cabin, with wheels that fold up.
+  amphibian
 };
 
 inline constexpr VehicleKind car_kinds[] = {VehicleKind::hatchback, VehicleKind::saloon,  VehicleKind::taxi,

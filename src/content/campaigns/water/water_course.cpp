@@ -24,8 +24,6 @@ constexpr float corner_radius = 14;
 constexpr Rect bay{-250, 8, 500, 330};
 constexpr float buoy_draw_distance = 260;
 
-Vec3 on_water(Vec2 point) { return {point.x, sea_level, point.y}; }
-
 Object& add_floating(Object& parent, std::string name, Vec3 position, float heading, MeshPtr mesh, float tilt = 1) {
   Object& mark = parent.add_child(std::move(name), position, {0, heading, 0});
   Object& model = mark.add_child("Float");
@@ -69,24 +67,33 @@ Object& add_player_boat(Stage& stage, BoatKind kind, const Pose& start) {
   return boat;
 }
 
-std::vector<Vec3> add_course(Stage& stage, const Course& course) {
+Vec3 on_water(Vec2 point) { return {point.x, sea_level, point.y}; }
+
+std::vector<Vec3> way_over(const std::vector<Vec2>& turns, float corner_radius) {
   std::vector<controllers::LaneCorner> corners;
-  for (const Vec2 turn : course.turns) corners.push_back({on_water(turn), 0});
-  const std::vector<Vec3> way = controllers::lane_along(corners, corner_radius, false);
+  for (const Vec2 turn : turns) corners.push_back({on_water(turn), 0});
+  return controllers::lane_along(corners, corner_radius, false);
+}
+
+std::vector<Vec3> add_course(Stage& stage, const Course& course) {
+  const std::vector<Vec3> way = way_over(course.turns, corner_radius);
 
   Object& marks = stage.level.add_child("Course");
-  // A gate at each turn and along the legs between, its red buoy to port and its green one to starboard.
+  // A gate at each turn and along the legs between, its red buoy to port and its green one to starboard. Each stands
+  // square across the rounded way where it passes, which cuts inside the turns.
   for (size_t i = 1; i < course.turns.size(); ++i) {
     const Vec2 from = course.turns[i - 1], to = course.turns[i];
     const int gates = std::max(1, int(std::ceil(glm::distance(from, to) / course.gates_apart)));
     for (int gate = 1; gate <= gates; ++gate) {
       if (i + 1 == course.turns.size() && gate == gates) break;  // The berth needs no gate.
-      const Vec2 centre = glm::mix(from, to, float(gate) / float(gates));
-      Vec2 along = glm::normalize(to - from);
-      if (gate == gates) along = glm::normalize(along + glm::normalize(course.turns[i + 1] - to));
-      const Vec3 across = right_of({along.x, 0, along.y}) * (course.gate_width / 2);
-      add_buoy(marks, on_water(centre) - across, true);
-      add_buoy(marks, on_water(centre) + across, false);
+      const Vec3 spot = on_water(glm::mix(from, to, float(gate) / float(gates)));
+      const auto nearest = std::min_element(way.begin() + 1, way.end() - 1, [spot](Vec3 a, Vec3 b) {
+        return flat_distance(a, spot) < flat_distance(b, spot);
+      });
+      const Vec3 along = normalize_or(flat(*(nearest + 1) - *(nearest - 1)), z_axis);
+      const Vec3 across = right_of(along) * (course.gate_width / 2);
+      add_buoy(marks, *nearest - across, true);
+      add_buoy(marks, *nearest + across, false);
     }
   }
   Random random{uint64_t(course.turns.size() * 7919 + size_t(course.gate_width))};

@@ -20,6 +20,12 @@ std::vector<WaterLevel> boat_trip_levels();
 /// The cannon on the water taxi: target practice, and the steamers that fire back: levels 2, 7 and 10.
 std::vector<WaterLevel> cannon_levels();
 
+/// The jet ski: the ring course of level 4 and the ramp jump of level 5.
+std::vector<WaterLevel> jet_ski_levels();
+
+/// The amphibious car over land and water: levels 3 and 8.
+std::vector<WaterLevel> amphibious_levels();
+
 /// A course on the water: the points that it turns at, from the start to its end, and the buoys and rocks about it.
 struct Course {
   std::vector<Vec2> turns;
@@ -27,6 +33,12 @@ struct Course {
   float gates_apart = 70;   ///< Long legs have gates along them too, at most this far apart.
   std::vector<Vec2> rocks;  ///< Off the course, to be steered round.
 };
+
+/// A point of the map on the calm sea.
+Vec3 on_water(Vec2 point);
+/// A way over the water through these points of the map, its corners rounded to `corner_radius`, as points two
+/// metres apart at the water's level.
+std::vector<Vec3> way_over(const std::vector<Vec2>& turns, float corner_radius);
 
 /// The player's boat at a pose on the water, with its camera, which collects coins.
 Object& add_player_boat(Stage& stage, BoatKind kind, const Pose& start);

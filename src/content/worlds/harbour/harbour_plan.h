@@ -70,6 +70,10 @@ inline constexpr Rect lighthouse_yard{178, 110, 40, 36};
 inline constexpr Place container_stacks = at("Container Stacks", {100, -50}, south);
 inline constexpr Place crane_berth = at("Crane Berth", {100, 5}, east);
 inline constexpr Place slipway = at("Slipway", {-135, 5}, north);
+/// The two concrete ramps from the slipway yard down into the sea: their middle lines, how wide they are, and where
+/// they leave the quay and end under the water.
+inline constexpr float slipway_lanes[] = {-143, -128};
+inline constexpr float slipway_width = 9, slipway_top = 9.5f, slipway_foot = 38, slipway_drop = 3.4f;
 inline constexpr Place lighthouse = at("Lighthouse", {198, 118}, north);
 inline constexpr Place beach = at("Beach", {-200, 0}, north);
 

@@ -108,10 +108,11 @@ Model pier(Rect deck) {
 
 /// Concrete ramps from the quay into the sea, between low walls.
 void build_slipways(SceneryBuilder& builder) {
-  constexpr float drop = 3.4f, reach = 26;
-  for (const float x : {-143.f, -128.f}) {
+  constexpr float drop = slipway_drop, reach = slipway_foot - wall_face;
+  static_assert(slipway_top == wall_face - wall_depth);
+  for (const float x : slipway_lanes) {
     MeshKit& kit = builder.chunk_at({x, 0, quay_edge}).body;
-    const float half = 4.5f;
+    const float half = slipway_width / 2;
     kit.face({{x - half, 0, wall_face - wall_depth},
               {x - half, -drop, wall_face + reach},
               {x + half, -drop, wall_face + reach},
