@@ -62,8 +62,8 @@ void LevelComplete::hit_target(const Collision& hit) {
 }
 
 void LevelComplete::hit_first_ship(const Collision& hit) {
-  // Only a shell fired from the cannon counts; one that lands while the player has gone back to the helm
-  // does no harm, and takes nothing from the player either.
+  // A shell that lands after the player has gone back to the helm does no harm, and leaves the boat and its
+  // controls alone.
   if (state().i == 1) return;
   shiphealth& ship = first_ship();
   ship.damagehealth();
