@@ -35,5 +35,27 @@ TEST_F(CannonJobsTest, TheSteamersSinkABoatThatSitsStillAndContinuePutsItBackInT
   }
 }
 
+TEST_F(CannonJobsTest, TheHelmComesBackWithTheSteeringThatItWasLeftWith) {
+  open(content::water(), 7);
+  // A press in one frame, a release in the next.
+  const auto tap = [this](const char* name) {
+    if (!run_until([name] { return showing_control(name) != nullptr; }, 2)) return false;
+    hands.hold(showing_control(name));
+    run_frame();
+    run_frame();
+    return true;
+  };
+  ASSERT_TRUE(tap("SteeringSwitch"));
+  ASSERT_TRUE(tap("SteeringSwitch"));
+  run_frame();
+  ASSERT_EQ(game::state().i, game::tilt_steering);
+  ASSERT_TRUE(tap("CannonBtn"));
+  ASSERT_TRUE(showing_control("FireBtn"));
+  ASSERT_TRUE(tap("HelmBtn"));
+  run_frame();
+  EXPECT_TRUE(showing_control("ThrottleLever"));
+  EXPECT_EQ(game::state().i, game::tilt_steering);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "engine/ui/levers.h"
+#include "game/core/game_manager.h"
 #include "game/opponents/ship_battles.h"
 #include "game/opponents/ship_gunners.h"
 
@@ -99,9 +100,19 @@ GunBoat add_gun_boat(Stage& stage, const Pose& start, std::function<bool()> cann
     out_of_reach = cannon.turn_to_nearest() ? 0 : out_of_reach + game_clock().delta();
     return out_of_reach > 1.5f;
   };
+  // The switches number the views as the steering modes are numbered, and the helm comes back with arrows; the
+  // player gets back the steering that they left it with.
+  auto steering = std::make_shared<int>(game::arrow_steering);
+  const Action to_cannon = [&shift, steering] {
+    *steering = game::state().i;
+    shift.toop1();
+  };
+  const Action to_helm = [&shift, steering] {
+    shift.ship1();
+    game::state().i = *steering;
+  };
   ui::CannonControls controls =
-      ui::add_cannon_controls(stage.hud.playing, cannon, {shift, &game::controlshift::ship1},
-                              {shift, &game::controlshift::toop1}, helm_is_next, std::move(cannon_is_next));
+      ui::add_cannon_controls(stage.hud.playing, cannon, to_helm, to_cannon, helm_is_next, std::move(cannon_is_next));
   shift.toopcontrol = controls.keys;
   shift.shipbtn = controls.helm_button;
   shift.toopbtn = controls.cannon_button;
