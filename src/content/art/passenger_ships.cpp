@@ -13,7 +13,8 @@ constexpr Paint hull_dark = rgb(0x2b3a55);
 constexpr Paint boot_red = rgb(0xb8413a);
 constexpr Paint deck_wood = palette::wood;
 constexpr Paint cabin_white = palette::white;
-constexpr Paint porthole{rgb(0x2c5378), 1};
+/// Dark by day; lit at night.
+constexpr Paint porthole{rgb(0x2c5378), 1, 0.9f};
 constexpr Paint rail = palette::steel;
 constexpr Paint rust = rgb(0x8f5a3c);
 constexpr Paint rust_dark = rgb(0x5c3d2e);
