@@ -94,6 +94,13 @@ Object& add_bay(Object& parent, const Pose& pose, Vec3 vehicle_size, const std::
   return bay;
 }
 
+Object& add_pointer_goal(Object& parent, Vec3 position, float size, Signpost signpost) {
+  const Color color = signpost.color;
+  Object& goal = add_goal(parent, {position, 0}, "", std::move(signpost));
+  add_pointer(goal, 0, size, color);
+  return goal;
+}
+
 Object& add_ring(Object& parent, Vec3 position, const std::string& tag, Signpost signpost) {
   constexpr float radius = 1.25f;
   const Color color = signpost.color;

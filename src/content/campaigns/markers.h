@@ -18,6 +18,9 @@ Object& add_bay(Object& parent, const Pose& pose, Vec3 vehicle_size, const std::
 /// A ring for the walker to stand in, switched off. Its trigger has the tag.
 Object& add_ring(Object& parent, Vec3 position, const std::string& tag, Signpost signpost);
 
+/// A goal that is a pointer alone, high over something that moves, such as a ship; switched off.
+Object& add_pointer_goal(Object& parent, Vec3 position, float size, Signpost signpost);
+
 /// The painted part of a bay alone, for a place that is no goal.
 Object& add_bay_outline(Object& parent, Vec2 size, Color color);
 

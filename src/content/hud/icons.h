@@ -4,6 +4,7 @@
 namespace content::icons {
 
 inline constexpr char32_t add_time = 0xea5d;
+inline constexpr char32_t aim = 0xe1b3;
 inline constexpr char32_t advert = 0xf06a;
 inline constexpr char32_t arrow_down = 0xe5db;
 inline constexpr char32_t arrow_up = 0xe5d8;
@@ -22,6 +23,7 @@ inline constexpr char32_t dig = 0xf090;
 inline constexpr char32_t door = 0xeb4f;
 inline constexpr char32_t enter = 0xea77;
 inline constexpr char32_t farm = 0xea79;
+inline constexpr char32_t fire = 0xe80e;
 inline constexpr char32_t flag = 0xf06e;
 inline constexpr char32_t fruit = 0xe8cb;
 inline constexpr char32_t forward = 0xeacf;

@@ -17,6 +17,8 @@ Look key_face(Color color) {
   return look;
 }
 
+}  // namespace
+
 Button& add_key(Object& parent, const JointKey& key, Vec2 position, Vec2 size, bool held) {
   Button& button = add_pad(parent, key.name, position, size, key_face(key.color));
   add_icon(button.object(), key.icon, {0, 0.2f}, size.y * 0.5f);
@@ -27,8 +29,6 @@ Button& add_key(Object& parent, const JointKey& key, Vec2 position, Vec2 size, b
   if (held) button.object().add<HeldKey>();
   return button;
 }
-
-}  // namespace
 
 void NextKey::on_late_update() {
   const ObjectRef pulsing = next ? next() : ObjectRef();

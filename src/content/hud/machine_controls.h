@@ -20,6 +20,9 @@ struct JointKey {
 /// Marks a key that must be held, not tapped, while it pulses.
 class HeldKey final : public Component {};
 
+/// A key with an icon above its word, which pulses while it is the next step; `held` for one that must be held.
+Button& add_key(Object& parent, const JointKey& key, Vec2 position, Vec2 size, bool held);
+
 /// Pulses the key that `next` names, and no other; none while it names none.
 class NextKey final : public Behaviour {
  public:

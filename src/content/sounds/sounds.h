@@ -38,6 +38,11 @@ SoundPtr dialog();
 SoundPtr win();
 SoundPtr lose();
 
+/// The cannon levels: a gun's report, a shell into the sea, a ship blowing up.
+SoundPtr cannon_shot();
+SoundPtr splash();
+SoundPtr explosion();
+
 /// Loops.
 SoundPtr rain();
 SoundPtr town_ambience();

@@ -28,6 +28,7 @@ class PressingPrompts final : public Skill {
 std::unique_ptr<Skill> pressing_prompts() { return std::make_unique<PressingPrompts>(); }
 
 Autopilot::Autopilot(game::SteeringMode steering) {
+  skills_.push_back(gunnery());
   skills_.push_back(working());
   skills_.push_back(typing());
   skills_.push_back(dragging());

@@ -30,6 +30,8 @@ class Autopilot {
 std::unique_ptr<Skill> pressing_prompts();
 /// Holds the pulsing key of a work machine.
 std::unique_ptr<Skill> working();
+/// Aims and fires the boat's cannon, and goes back to the helm, by the keys that pulse.
+std::unique_ptr<Skill> gunnery();
 /// At the helm of a boat, on its throttle lever.
 std::unique_ptr<Skill> sailing(game::SteeringMode steering);
 std::unique_ptr<Skill> driving(game::SteeringMode steering);

@@ -17,6 +17,8 @@ struct WaterLevel {
 
 /// The boat on its throttle lever, between buoys and rocks to a berth: levels 1, 6 and 9.
 std::vector<WaterLevel> boat_trip_levels();
+/// The cannon on the water taxi: target practice, and the steamers that fire back: levels 2, 7 and 10.
+std::vector<WaterLevel> cannon_levels();
 
 /// The jet ski: the ring course of level 4 and the ramp jump of level 5.
 std::vector<WaterLevel> jet_ski_levels();

@@ -9,7 +9,8 @@ namespace content {
 Campaign water() {
   static const std::vector<water_taxi::WaterLevel> levels = [] {
     std::vector<water_taxi::WaterLevel> all;
-    for (auto family : {water_taxi::boat_trip_levels, water_taxi::jet_ski_levels, water_taxi::amphibious_levels}) {
+    for (auto family : {water_taxi::boat_trip_levels, water_taxi::cannon_levels, water_taxi::jet_ski_levels,
+                        water_taxi::amphibious_levels}) {
       for (const water_taxi::WaterLevel& level : family()) all.push_back(level);
     }
     std::sort(all.begin(), all.end(), [](const water_taxi::WaterLevel& a, const water_taxi::WaterLevel& b) {

@@ -1,0 +1,132 @@
+#include "game/opponents/ship_battles.h"
+
+#include "game/opponents/ship_gunners.h"
+#include "game/opponents/ship_level.h"
+
+namespace game {
+namespace {
+
+using ShipBattle = ShipLevel;
+
+TEST_F(ShipBattle, ThreeHitsFromTheCannonSinkAShipAndOnesFromTheHelmDoNoHarm) {
+  struct Shot {
+    int mode;  ///< GameManager::i
+    float bar_after;
+    int kills_after;
+  };
+  // The second shot lands while the player is at the helm: the ship keeps its health and the boat its controls.
+  const Shot shots[] = {{2, 0.6f, 0}, {1, 0.6f, 0}, {2, 0.2f, 0}, {2, 0, 1}};
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(testing::Message() << "mode " << shot.mode << ", bar " << shot.bar_after);
+    state().i = shot.mode;
+    fly(shell_at(first->object().position()));
+    EXPECT_NEAR(first->health(), shot.bar_after, 1e-4f);
+    EXPECT_EQ(state().enemy, shot.kills_after);
+    EXPECT_FALSE(boat().get<Rigidbody>().is_kinematic());
+    EXPECT_EQ(phases->controls[0]->local_scale(), Vec3{1});
+  }
+  EXPECT_TRUE(first->fires[0]->active());
+  EXPECT_FALSE(first->object().get<Rigidbody>().is_kinematic()) << "the wreck is thrown up, and falls";
+  EXPECT_FALSE(first->object().get<BoxCollider>().enabled()) << "it takes no more shells";
+
+  EXPECT_TRUE(first->one->active());
+  run_seconds(shiphealth::sinking_delay + 0.1f);
+  EXPECT_FALSE(first->one->active());
+  EXPECT_FALSE(first->arr[0]->active());
+  EXPECT_FALSE(state().gamewin) << "one ship of two";
+}
+
+TEST_F(ShipBattle, TheLevelIsWonOnceAtLeastTwoShipsAreDown) {
+  struct Case {
+    int kills_elsewhere;
+    bool won_after_first_ship;
+  };
+  for (const Case& each : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+    SCOPED_TRACE(testing::Message() << each.kills_elsewhere << " kills elsewhere");
+    state().enemy = each.kills_elsewhere + 1;
+    state().gamewin = false;
+    level_controller().win = false;
+    const float timer = state().timer;
+    first->wait();
+    EXPECT_EQ(state().gamewin, each.won_after_first_ship);
+    EXPECT_EQ(level_controller().win, each.won_after_first_ship) << "the level end step ran";
+    if (each.won_after_first_ship) {
+      EXPECT_FALSE(first->enemybar->active());
+      EXPECT_EQ(state().timer, timer + shiphealth::win_bonus);
+      continue;
+    }
+    ++state().enemy;
+    second->wait1();
+    EXPECT_TRUE(state().gamewin && level_controller().win);
+    EXPECT_FALSE(second->enemybar->active());
+  }
+}
+
+TEST_F(ShipBattle, AHitOnTheSecondShipAddsTimeAndLightsTheFireThatTheFirstShipHolds) {
+  state().i = 2;
+  const float timer = state().timer;
+  fly(shell_at(second->object().position()));
+  EXPECT_NEAR(second->health(), 1 - shiphealth::hit_damage, 1e-4f);
+  EXPECT_TRUE(first->fires[1]->active()) << "the first ship holds both ships' fires";
+  EXPECT_NEAR(state().timer, timer + LevelComplete::second_ship_bonus, 0.5f);
+}
+
+TEST_F(ShipBattle, TheSeaTakesAShellAway) {
+  Object& sea = spawn("Sea", {0, -1, 40});
+  sea.set_tag("water");
+  sea.add<BoxCollider>(Vec3{200, 1, 200});
+  fly(shell_at({0, -1, 40}));
+  EXPECT_EQ(first->health(), 1);
+  EXPECT_EQ(state().enemy, 0);
+}
+
+TEST_F(ShipBattle, ASunkBoatLosesOnceAndContinueMakesItWhole) {
+  Object& bar = spawn("PlayerBar");
+  bar.add<Image>(Vec2{1}, Look{});
+  auto& hull = boat().add<PlayerHull>();
+  hull.bar = bar;
+  hull.battle = first->object();
+  state().i = 1;
+  for (int hit = 0; hit < 5; ++hit) hull.take_hit();
+  EXPECT_TRUE(state().gameover);
+  EXPECT_EQ(state().popcheck, 1);
+  EXPECT_EQ(phases->controls[2]->local_scale(), Vec3{0}) << "the boat's controls go";
+  EXPECT_FALSE(phases->playerbar->active());
+
+  state().gameover = false;  // as Continue does
+  run_frames(1);
+  EXPECT_EQ(bar.get<Image>().fill_amount(), 1);
+
+  // Once the level is won, nothing sinks the player.
+  state().gamewin = true;
+  for (int hit = 0; hit < 5; ++hit) hull.take_hit();
+  EXPECT_FALSE(state().gameover);
+}
+
+class TargetPractice : public ShipLevel, public testing::WithParamInterface<int> {
+ protected:
+  TargetPractice() : ShipLevel(2) {}
+};
+
+TEST_P(TargetPractice, AHitOnTheTargetWinsAndHidesTheControlsInUse) {
+  const int mode = GetParam();
+  state().i = mode;
+  phases->controls.set_scale(controlshide::all_controls, 1);
+  phases->toopcontrols->set_active(true);
+  Object& target = spawn("Target", {0, 0, 60});
+  target.set_tag("Projectile");
+  target.add<BoxCollider>(Vec3{4});
+  target.add<Rigidbody>().set_kinematic(true);
+  const float timer = state().timer;
+  fly(shell_at(target.position()));
+  EXPECT_TRUE(state().gamewin);
+  EXPECT_NEAR(state().timer, timer + LevelComplete::target_bonus, 0.5f);
+  EXPECT_TRUE(phases->armed());
+  EXPECT_EQ(phases->controls[0]->local_scale() == Vec3{0}, mode == 1);
+  EXPECT_EQ(phases->toopcontrols->active(), mode == 1);
+  EXPECT_TRUE(boat().get<Rigidbody>().is_kinematic());
+}
+INSTANTIATE_TEST_SUITE_P(AtTheHelmAndAtTheCannon, TargetPractice, testing::Values(1, 2));
+
+}  // namespace
+}  // namespace game
