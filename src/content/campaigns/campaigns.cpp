@@ -5,8 +5,10 @@
 #include "content/campaigns/free_drive.h"
 #include "content/campaigns/fruit/fruit_run_levels.h"
 #include "content/campaigns/icecream/ice_cream_round.h"
+#include "content/campaigns/market/market_day.h"
 #include "content/campaigns/site/building_site.h"
 #include "content/campaigns/stage.h"
+#include "content/campaigns/water/water_taxi.h"
 
 namespace content {
 namespace {
@@ -39,7 +41,8 @@ void Campaign::choose(int level) const {
 }
 
 const std::vector<Campaign>& campaigns() {
-  static const std::vector<Campaign> all{bus_line(), fares(), ice_cream_round(), fruit_run(), building_site()};
+  static const std::vector<Campaign> all{bus_line(),      fares(), ice_cream_round(), fruit_run(),
+                                         building_site(), water(), market_day()};
   return all;
 }
 
