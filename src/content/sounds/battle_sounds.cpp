@@ -8,7 +8,8 @@ SoundPtr cannon_shot() {
       Track(0.9f)
           .add({.seconds = 0.8f, .low_hertz = 40, .high_hertz = 900, .gain = 1.6f, .envelope = {.half_life = 0.09f}})
           .add({1, 0.6f, 0.3f}, {.seconds = 0.5f, .hertz = 70, .glide = 0.5f, .envelope = {.half_life = 0.08f}})
-          .add({.seconds = 0.06f, .low_hertz = 1500, .high_hertz = 5000, .gain = 0.7f, .envelope = {.half_life = 0.01f}})
+          .add(
+              {.seconds = 0.06f, .low_hertz = 1500, .high_hertz = 5000, .gain = 0.7f, .envelope = {.half_life = 0.01f}})
           .finish(0.9f);
   return sound;
 }
@@ -16,8 +17,12 @@ SoundPtr cannon_shot() {
 SoundPtr splash() {
   static const SoundPtr sound =
       Track(0.8f)
-          .add({.seconds = 0.7f, .low_hertz = 300, .high_hertz = 3500, .envelope = {.attack = 0.02f, .half_life = 0.14f}})
-          .add({1, 0.3f}, {.seconds = 0.2f, .hertz = 180, .glide = 0.6f, .gain = 0.6f, .envelope = {.half_life = 0.04f}})
+          .add({.seconds = 0.7f,
+                .low_hertz = 300,
+                .high_hertz = 3500,
+                .envelope = {.attack = 0.02f, .half_life = 0.14f}})
+          .add({1, 0.3f},
+               {.seconds = 0.2f, .hertz = 180, .glide = 0.6f, .gain = 0.6f, .envelope = {.half_life = 0.04f}})
           .finish(0.6f);
   return sound;
 }
@@ -27,7 +32,11 @@ SoundPtr explosion() {
       Track(1.6f)
           .add({.seconds = 1.5f, .low_hertz = 30, .high_hertz = 700, .gain = 1.8f, .envelope = {.half_life = 0.25f}})
           .add({1, 0.5f, 0.4f, 0.2f}, {.seconds = 0.9f, .hertz = 55, .glide = 0.45f, .envelope = {.half_life = 0.2f}})
-          .add({.start = 0.12f, .seconds = 1, .low_hertz = 800, .high_hertz = 3000, .gain = 0.4f,
+          .add({.start = 0.12f,
+                .seconds = 1,
+                .low_hertz = 800,
+                .high_hertz = 3000,
+                .gain = 0.4f,
                 .envelope = {.half_life = 0.2f}})
           .finish(1);
   return sound;
