@@ -166,6 +166,12 @@ TEST_F(MachineTest, TheDiggerFillsItsBucketAtAHeapAndEmptiesItOnThePile) {
   EXPECT_TRUE(pile.active());
   EXPECT_EQ(game::state().dig, 1);
   EXPECT_FALSE(game::state().gamewin);
+
+  // The first heap again, after its guide is gone for good: the bucket fills all the same.
+  hold_for({"SlewLeft"}, 4.5f);
+  hold_for({"BoomDown"}, 3);
+  hold_for({"Scoop"}, 3);
+  EXPECT_TRUE(run_until(has_soil, 2));
 }
 
 TEST_F(MachineTest, AMachinesKeysPulseOnlyWhereItsWorkIsLaidOut) {

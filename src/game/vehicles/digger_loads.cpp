@@ -51,7 +51,8 @@ void digobj::wait() {
   obje[shown_with_load[load]]->set_active(true);
   if (load == 1) {
     obje[2]->set_active(true);
-    stops[1]->set_active(true);
+    // After the first dump its guide is gone for good (wait1), and a second first load shows none.
+    if (stops[1]) stops[1]->set_active(true);
     stops[0]->set_active(false);
   } else {
     if (load == 2) debug_log("oo");
