@@ -1,6 +1,10 @@
+#include <span>
+
 #include "content/campaigns/water/water_taxi.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
+#include "game/core/player.h"
+#include "game/opponents/ship_gunners.h"
 #include "playtest/session.h"
 #include "support/level_trial_test.h"
 
@@ -55,6 +59,48 @@ TEST_F(CannonJobsTest, TheHelmComesBackWithTheSteeringThatItWasLeftWith) {
   run_frame();
   EXPECT_TRUE(showing_control("ThrottleLever"));
   EXPECT_EQ(game::state().i, game::tilt_steering);
+}
+
+TEST_F(CannonJobsTest, ASunkBoatLeavesNoControlsOfEitherViewUnderTheGameOverDialog) {
+  const char* boat_controls[] = {"ThrottleLever", "SteerLeft", "SteerRight", "SteeringWheel", "CannonBtn"};
+  const char* cannon_controls[] = {"FireBtn", "TurnLeft", "TurnRight", "Raise", "Lower", "HelmBtn"};
+  for (const int level : {7, 10})
+    for (const int steering : {game::arrow_steering, game::wheel_steering, game::tilt_steering})
+      for (const bool at_cannon : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", steering " << steering << ", cannon " << at_cannon);
+        open(content::water(), level);
+        const auto tap = [this](const char* name) {
+          if (!run_until([name] { return showing_control(name) != nullptr; }, 2)) return false;
+          hands.hold(showing_control(name));
+          run_frame();
+          run_frame();
+          return true;
+        };
+        for (int taps = 0; taps < 3 && game::state().i != steering; ++taps) ASSERT_TRUE(tap("SteeringSwitch"));
+        ASSERT_EQ(game::state().i, steering);
+        if (at_cannon) {
+          ASSERT_TRUE(tap("CannonBtn"));
+        }
+        ASSERT_EQ(showing_control("FireBtn") != nullptr, at_cannon);
+        auto& hull = first_live<game::Player>()->body()->get<game::PlayerHull>();
+        ASSERT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 5,
+                              [&hull] {
+                                if (!game::state().gameover) hull.take_hit();
+                              }));
+        for (const auto& names : {std::span<const char*>(boat_controls), std::span<const char*>(cannon_controls)})
+          for (const char* name : names) EXPECT_FALSE(showing_control(name)) << name;
+        // Continue brings back the view that the boat was lost in.
+        int frame = 0;
+        ASSERT_TRUE(run_until([] { return !game::state().gameover && open_dialog().empty(); }, 10,
+                              [&] {
+                                const Control* card = showing_control("CloseAdvertBtn");
+                                if (++frame % 2 == 0)
+                                  hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
+                              }));
+        run_seconds(0.5f);
+        EXPECT_EQ(showing_control("FireBtn") != nullptr, at_cannon);
+        EXPECT_EQ(showing_control("ThrottleLever") != nullptr, !at_cannon);
+      }
 }
 
 }  // namespace

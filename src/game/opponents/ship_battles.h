@@ -76,7 +76,7 @@ class shiphealth final : public Behaviour {
   Slots arr;           ///< Markers over the ships, 0 and 1.
   ObjectRef enemybar, playerbar;
   Slots controls;  ///< The boat's controls.
-  ObjectRef toop;  ///< The cannon's controls.
+  ObjectRef toop;  ///< The cannon's controls, which show only in the cannon view.
 
  private:
   void win_if_all_are_down();

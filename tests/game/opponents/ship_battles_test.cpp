@@ -86,7 +86,9 @@ TEST_F(ShipBattle, ASunkBoatLosesOnceAndContinueMakesItWhole) {
   auto& hull = boat().add<PlayerHull>();
   hull.bar = bar;
   hull.battle = first->object();
-  state().i = 1;
+  // At the helm, with the wheel: the steering mode shares its number with the cannon view.
+  state().i = wheel_steering;
+  phases->toopcontrols->set_active(false);
   for (int hit = 0; hit < 5; ++hit) hull.take_hit();
   EXPECT_TRUE(state().gameover);
   EXPECT_EQ(state().popcheck, 1);
