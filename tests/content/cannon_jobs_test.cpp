@@ -1,6 +1,7 @@
 #include <span>
 
 #include "content/campaigns/water/water_taxi.h"
+#include "content/hud/widgets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "game/core/player.h"
@@ -101,6 +102,42 @@ TEST_F(CannonJobsTest, ASunkBoatLeavesNoControlsOfEitherViewUnderTheGameOverDial
         EXPECT_EQ(showing_control("FireBtn") != nullptr, at_cannon);
         EXPECT_EQ(showing_control("ThrottleLever") != nullptr, !at_cannon);
       }
+}
+
+TEST_F(CannonJobsTest, AtTheCannonWithNoSteamerInReachTheLineAndThePulsingHelmSendTheBoatBackToTheChase) {
+  open(content::water(), 7);
+  const std::string chase = "Chase the steamer, then switch to the cannon";
+  ASSERT_TRUE(play_until([&] { return goal_hint() == chase; }, 60)) << "the boat never came out to the buoy";
+  // As the line under the clock reads it: a pulsing key's hint before the goal's.
+  const auto line = [] {
+    for (const content::ui::Prompt* prompt : content::ui::Prompt::all())
+      if (prompt->is_live() && !prompt->hint.empty()) return prompt->hint;
+    return goal_hint();
+  };
+  const auto helm_pulses = [] {
+    const ObjectRef helm = find("HelmBtn");
+    return helm && helm->active() && helm->get<content::ui::Prompt>().is_live();
+  };
+  // Sent to the cannon at once, and left there: in every frame the line fits the view, and the helm pulses with its
+  // own line once no steamer is in reach.
+  hands.hold(showing_control("CannonBtn"));
+  run_frame();
+  run_frame();
+  ASSERT_TRUE(showing_control("FireBtn"));
+  bool sent_back = false;
+  for (int frame = 0; frame < 8 * Clock::frames_per_second && !sent_back; ++frame) {
+    run_frame();
+    EXPECT_NE(line(), chase) << "at the cannon";
+    sent_back = helm_pulses();
+    if (sent_back) {
+      EXPECT_EQ(line(), "Back to the helm and chase the steamer");
+    }
+  }
+  EXPECT_TRUE(sent_back);
+  hands.hold(showing_control("HelmBtn"));
+  run_frame();
+  run_frame();
+  EXPECT_TRUE(run_until([&] { return line() == chase || line() == "Switch to the cannon"; }, 1));
 }
 
 }  // namespace
