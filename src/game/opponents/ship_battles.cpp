@@ -34,7 +34,7 @@ void LevelComplete::on_collision_enter(const Collision& hit) {
   const std::string& tag = hit.other.tag();
   if (tag == "Projectile") return hit_target(hit);
   if (tag == "Projectile1") return hit_second_ship(hit);
-  if (tag == "water") return splash();
+  if (tag == "water" || tag == shipping_tag) return splash();
   if (tag == "road") {
     spent_ = true;
     object().destroy();
