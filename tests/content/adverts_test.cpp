@@ -97,6 +97,21 @@ TEST_F(AdvertsInPlay, TheBannerCoversNoControlNorTheClockOnAnyScreen) {
   }
 }
 
+TEST_F(AdvertsInPlay, TheBannerTipsFitTheCampaignBeingPlayed) {
+  const std::pair<const char*, const char*> plays[] = {
+      {"bus", "Brake early with a heavy load!"}, {"water", "Push the lever up for full ahead, down to go astern."}};
+  for (const auto& [campaign, first_tip] : plays) {
+    SCOPED_TRACE(campaign);
+    begin(campaign, 1);
+    (void)play_until([] { return false; }, 3);
+    const ObjectRef banner = find("AdvertBanner");
+    ASSERT_TRUE(banner && banner->active());
+    const std::vector<std::string_view>& tips = content::TipCards::tips();
+    EXPECT_EQ(tips.front(), first_tip);
+    EXPECT_NE(std::find(tips.begin(), tips.end(), banner->find_child("Tip")->get<TextMesh>().text), tips.end());
+  }
+}
+
 /// Pictures of every advert screen at three shapes of screen, for a person to look at. Set ODDJOBS_ADVERT_PICTURES
 /// to a folder to take them.
 TEST_F(AdvertsInPlay, Pictures) {
