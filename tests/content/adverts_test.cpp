@@ -98,11 +98,18 @@ TEST_F(AdvertsInPlay, TheBannerCoversNoControlNorTheClockOnAnyScreen) {
 }
 
 TEST_F(AdvertsInPlay, TheBannerTipsFitTheCampaignBeingPlayed) {
-  const std::pair<const char*, const char*> plays[] = {
-      {"bus", "Brake early with a heavy load!"}, {"water", "Push the lever up for full ahead, down to go astern."}};
-  for (const auto& [campaign, first_tip] : plays) {
-    SCOPED_TRACE(campaign);
-    begin(campaign, 1);
+  struct Play {
+    const char* campaign;
+    int level;
+    const char* first_tip;
+  };
+  // The amphibious car sets out on the road, with the driving tips.
+  const Play plays[] = {{"bus", 1, "Brake early with a heavy load!"},
+                        {"water", 1, "Push the lever up to go ahead, down to go back."},
+                        {"water", 3, "Brake early with a heavy load!"}};
+  for (const auto& [campaign, level, first_tip] : plays) {
+    SCOPED_TRACE(testing::Message() << campaign << " " << level);
+    begin(campaign, level);
     (void)play_until([] { return false; }, 3);
     const ObjectRef banner = find("AdvertBanner");
     ASSERT_TRUE(banner && banner->active());

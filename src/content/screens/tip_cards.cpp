@@ -7,6 +7,7 @@
 #include "engine/ui/control.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_steps.h"
+#include "game/core/player.h"
 
 namespace content {
 namespace {
@@ -97,9 +98,10 @@ class TipAdvert final : public game::SdkAdvert {
 
 namespace {
 
-/// The tips for the levels of a campaign. The first set is the road campaigns' and free drive's.
+/// The tips for the levels of a campaign. The first set is the road campaigns' and free drive's, and any driver's.
 struct TipSet {
   std::string_view campaign;  ///< Its key.
+  bool at_the_helm;           ///< Only while the player steers a boat; a driver in the campaign has the road's.
   std::string_view title;
   std::vector<std::string_view> tips;
 };
@@ -107,19 +109,22 @@ struct TipSet {
 const std::vector<TipSet>& tip_sets() {
   static const std::vector<TipSet> all{
       {"",
+       false,
        "Driving tip",
        {"Brake early with a heavy load!", "Follow the yellow arrow to the next job.",
         "Slow down before a bend, not in it.", "Coins on the road add up. Grab them!", "Stuck? Back out and try again.",
         "The clock blinks when time runs short.", "Long route? Keep an eye on the fuel.",
         "Try the camera button for a new view.", "Honk the horn to say hello!"}},
       {"water",
+       true,
        "Sailing tip",
-       {"Push the lever up for full ahead, down to go astern.", "Bring the lever back to STOP as the berth comes near.",
+       {"Push the lever up to go ahead, down to go back.", "Bring the lever back to STOP as the berth comes near.",
         "A boat drifts on: ease off early before a turn.", "Sail between the red and the green buoys.",
         "Keep clear of rocks and piers. They don't move!", "Coins float along the buoyed way. Grab them!",
         "At the cannon, fire when the sight turns green.", "Steamers fire back: keep moving between shots.",
         "Sound the horn as you leave the quay!"}},
       {"market",
+       false,
        "Shopping tip",
        {"Drag each item into the basket as you pass its shelf.", "Follow the arrow from shelf to shelf.",
         "Steer the cart wide of the shelves in the turns.", "Draw enough money before you shop.",
@@ -129,13 +134,18 @@ const std::vector<TipSet>& tip_sets() {
   return all;
 }
 
-/// The set for the level being played, or the road's between levels and in free drive.
+/// The set for the level being played and the vehicle in it, or the road's between levels and in free drive.
 const TipSet& tips_in_play() {
   const game::GameManager& record = game::state();
   const Campaign* playing =
       record.i_GameMode == game::story_mode ? campaign_for(record.mode, record.environment) : nullptr;
+  const Ref<game::Player> player = first_live<game::Player>();
+  const bool at_the_helm = player && player->is_at_the_helm();
   const TipSet* set =
-      playing ? game::row_where(tip_sets(), [playing](const TipSet& each) { return each.campaign == playing->key; })
+      playing ? game::row_where(tip_sets(),
+                                [playing, at_the_helm](const TipSet& each) {
+                                  return each.campaign == playing->key && (at_the_helm || !each.at_the_helm);
+                                })
               : nullptr;
   return set ? *set : tip_sets().front();
 }
