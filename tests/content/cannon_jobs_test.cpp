@@ -12,7 +12,17 @@
 namespace playtest {
 namespace {
 
-using CannonJobsTest = LevelTrialTest;
+class CannonJobsTest : public LevelTrialTest {
+ protected:
+  /// A press in one frame, a release in the next, once the control shows.
+  [[nodiscard]] bool tap(const char* name) {
+    if (!run_until([name] { return showing_control(name) != nullptr; }, 2)) return false;
+    hands.hold(showing_control(name));
+    run_frame();
+    run_frame();
+    return true;
+  }
+};
 
 TEST_F(CannonJobsTest, TheSteamersSinkABoatThatSitsStillAndContinuePutsItBackInTheFightWhole) {
   for (const int level : {7, 10}) {
@@ -42,14 +52,6 @@ TEST_F(CannonJobsTest, TheSteamersSinkABoatThatSitsStillAndContinuePutsItBackInT
 
 TEST_F(CannonJobsTest, TheHelmComesBackWithTheSteeringThatItWasLeftWith) {
   open(content::water(), 7);
-  // A press in one frame, a release in the next.
-  const auto tap = [this](const char* name) {
-    if (!run_until([name] { return showing_control(name) != nullptr; }, 2)) return false;
-    hands.hold(showing_control(name));
-    run_frame();
-    run_frame();
-    return true;
-  };
   ASSERT_TRUE(tap("SteeringSwitch"));
   ASSERT_TRUE(tap("SteeringSwitch"));
   run_frame();
@@ -70,13 +72,6 @@ TEST_F(CannonJobsTest, ASunkBoatLeavesNoControlsOfEitherViewUnderTheGameOverDial
       for (const bool at_cannon : {false, true}) {
         SCOPED_TRACE(testing::Message() << "level " << level << ", steering " << steering << ", cannon " << at_cannon);
         open(content::water(), level);
-        const auto tap = [this](const char* name) {
-          if (!run_until([name] { return showing_control(name) != nullptr; }, 2)) return false;
-          hands.hold(showing_control(name));
-          run_frame();
-          run_frame();
-          return true;
-        };
         for (int taps = 0; taps < 3 && game::state().i != steering; ++taps) ASSERT_TRUE(tap("SteeringSwitch"));
         ASSERT_EQ(game::state().i, steering);
         if (at_cannon) {
@@ -120,9 +115,7 @@ TEST_F(CannonJobsTest, AtTheCannonWithNoSteamerInReachTheLineAndThePulsingHelmSe
   };
   // Sent to the cannon at once, and left there: in every frame the line fits the view, and the helm pulses with its
   // own line once no steamer is in reach.
-  hands.hold(showing_control("CannonBtn"));
-  run_frame();
-  run_frame();
+  ASSERT_TRUE(tap("CannonBtn"));
   ASSERT_TRUE(showing_control("FireBtn"));
   bool sent_back = false;
   for (int frame = 0; frame < 8 * Clock::frames_per_second && !sent_back; ++frame) {
@@ -134,9 +127,7 @@ TEST_F(CannonJobsTest, AtTheCannonWithNoSteamerInReachTheLineAndThePulsingHelmSe
     }
   }
   EXPECT_TRUE(sent_back);
-  hands.hold(showing_control("HelmBtn"));
-  run_frame();
-  run_frame();
+  ASSERT_TRUE(tap("HelmBtn"));
   EXPECT_TRUE(run_until([&] { return line() == chase || line() == "Switch to the cannon"; }, 1));
 }
 
