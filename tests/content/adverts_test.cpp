@@ -97,6 +97,28 @@ TEST_F(AdvertsInPlay, TheBannerCoversNoControlNorTheClockOnAnyScreen) {
   }
 }
 
+TEST_F(AdvertsInPlay, TheBannerTipsFitTheCampaignBeingPlayed) {
+  struct Play {
+    const char* campaign;
+    int level;
+    const char* first_tip;
+  };
+  // The amphibious car sets out on the road, with the driving tips.
+  const Play plays[] = {{"bus", 1, "Brake early with a heavy load!"},
+                        {"water", 1, "Push the lever up to go ahead, down to go back."},
+                        {"water", 3, "Brake early with a heavy load!"}};
+  for (const auto& [campaign, level, first_tip] : plays) {
+    SCOPED_TRACE(testing::Message() << campaign << " " << level);
+    begin(campaign, level);
+    (void)play_until([] { return false; }, 3);
+    const ObjectRef banner = find("AdvertBanner");
+    ASSERT_TRUE(banner && banner->active());
+    const std::vector<std::string_view>& tips = content::TipCards::tips();
+    EXPECT_EQ(tips.front(), first_tip);
+    EXPECT_NE(std::find(tips.begin(), tips.end(), banner->find_child("Tip")->get<TextMesh>().text), tips.end());
+  }
+}
+
 /// Pictures of every advert screen at three shapes of screen, for a person to look at. Set ODDJOBS_ADVERT_PICTURES
 /// to a folder to take them.
 TEST_F(AdvertsInPlay, Pictures) {

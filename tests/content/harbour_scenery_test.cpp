@@ -97,6 +97,13 @@ TEST_F(HarbourScenery, ThePiersAndTheQuayStopAtTheSea) {
   // A railing closes each pier's sides and head.
   EXPECT_FALSE(is_clear({0, 0, 60}, {12, 0, 60}));
   EXPECT_FALSE(is_clear({0, 0, 95}, {0, 0, 115}));
+  // Under the deck, at the waterline, a boat meets the first pile along each side.
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 from{side * 6.4f, harbour::sea_level + 0.3f, harbour::quay_edge + 3};
+    const auto pile = raycast({from, z_axis}, 90, {.bodies = false});
+    ASSERT_TRUE(pile) << side;
+    EXPECT_LT(pile->distance, 8) << side;
+  }
   EXPECT_EQ(dispatcher().aborted_handlers(), 0);
 }
 

@@ -23,6 +23,8 @@ Model fountain();
 inline constexpr Vec3 fountain_spout{0, 3, 0};
 MeshPtr hot_air_balloon();
 MeshPtr sailing_boat(Color color);
+/// What is solid of a sailing boat whose mesh sits 0.35 below the point that floats on the water, from that point.
+inline constexpr Vec3 sailing_boat_hull{1.8f, 2.2f, 5.1f}, sailing_boat_hull_centre{0, -0.75f, 0.25f};
 Model lighthouse();
 inline constexpr Vec3 lighthouse_lamp{0, 16.2f, 0};
 MeshPtr weather_vane();

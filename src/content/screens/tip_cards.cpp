@@ -1,9 +1,13 @@
 #include "content/screens/tip_cards.h"
 
+#include "content/campaigns/campaigns.h"
 #include "content/hud/widgets.h"
 #include "content/screens/advert_screens.h"
 #include "engine/input/input.h"
 #include "engine/ui/control.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_steps.h"
+#include "game/core/player.h"
 
 namespace content {
 namespace {
@@ -92,16 +96,65 @@ class TipAdvert final : public game::SdkAdvert {
 
 }  // namespace
 
-const std::vector<std::string_view>& TipCards::tips() {
-  static const std::vector<std::string_view> all{
-      "Brake early with a heavy load!",       "Follow the yellow arrow to the next job.",
-      "Slow down before a bend, not in it.",  "Coins on the road add up. Grab them!",
-      "Stuck? Back out and try again.",       "The clock blinks when time runs short.",
-      "Long route? Keep an eye on the fuel.", "Try the camera button for a new view.",
-      "Honk the horn to say hello!",
+namespace {
+
+/// The tips for the levels of a campaign. The first set is the road campaigns' and free drive's, and any driver's.
+struct TipSet {
+  std::string_view campaign;  ///< Its key.
+  bool at_the_helm;           ///< Only while the player steers a boat; a driver in the campaign has the road's.
+  std::string_view title;
+  std::vector<std::string_view> tips;
+};
+
+const std::vector<TipSet>& tip_sets() {
+  static const std::vector<TipSet> all{
+      {"",
+       false,
+       "Driving tip",
+       {"Brake early with a heavy load!", "Follow the yellow arrow to the next job.",
+        "Slow down before a bend, not in it.", "Coins on the road add up. Grab them!", "Stuck? Back out and try again.",
+        "The clock blinks when time runs short.", "Long route? Keep an eye on the fuel.",
+        "Try the camera button for a new view.", "Honk the horn to say hello!"}},
+      {"water",
+       true,
+       "Sailing tip",
+       {"Push the lever up to go ahead, down to go back.", "Bring the lever back to STOP as the berth comes near.",
+        "A boat drifts on: ease off early before a turn.", "Sail between the red and the green buoys.",
+        "Keep clear of rocks and piers. They don't move!", "Coins float along the buoyed way. Grab them!",
+        "At the cannon, fire when the sight turns green.", "Steamers fire back: keep moving between shots.",
+        "Sound the horn as you leave the quay!"}},
+      {"market",
+       false,
+       "Shopping tip",
+       {"Drag each item into the basket as you pass its shelf.", "Follow the arrow from shelf to shelf.",
+        "Steer the cart wide of the shelves in the turns.", "Draw enough money before you shop.",
+        "Fast cash is the quickest way through the cash machine.", "Keep your PIN to yourself!",
+        "Take your card and your notes from the machine.", "Drag notes onto the bill to pay at the till."}},
   };
   return all;
 }
+
+/// The set for the level being played and the vehicle in it, or the road's between levels and in free drive.
+const TipSet& tips_in_play() {
+  const game::GameManager& record = game::state();
+  const Campaign* playing =
+      record.i_GameMode == game::story_mode ? campaign_for(record.mode, record.environment) : nullptr;
+  const Ref<game::Player> player = first_live<game::Player>();
+  const bool at_the_helm = player && player->is_at_the_helm();
+  const TipSet* set =
+      playing ? game::row_where(tip_sets(),
+                                [playing, at_the_helm](const TipSet& each) {
+                                  return each.campaign == playing->key && (at_the_helm || !each.at_the_helm);
+                                })
+              : nullptr;
+  return set ? *set : tip_sets().front();
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& TipCards::tips() { return tips_in_play().tips; }
+
+std::string_view TipCards::title() { return tips_in_play().title; }
 
 TipCards::TipCards(Object& canvas) {
   build_banner(canvas);
@@ -164,7 +217,10 @@ void TipCards::show_banner_view(AdFormat format, bool shown) {
   // An advert may outlive its view as the game closes.
   Object* view = (medium ? medium_ : banner_).get();
   if (!view) return;
-  if (shown && !view->active_self()) (medium ? medium_text_ : banner_text_)->text = next_tip();
+  if (shown && !view->active_self()) {
+    (medium ? medium_text_ : banner_text_)->text = next_tip();
+    if (medium) medium_title_->text = title();
+  }
   view->set_active(shown);
 }
 
@@ -172,7 +228,7 @@ void TipCards::open_card(bool rewarded, std::function<void()> closed) {
   // A card that is replaced counts as closed.
   if (on_close_) std::exchange(on_close_, nullptr)();
   on_close_ = std::move(closed);
-  card_title_->text = rewarded ? "A tip for your reward" : "Driving tip";
+  card_title_->text = rewarded ? "A tip for your reward" : std::string(title());
   card_text_->text = next_tip();
   card_->set_active(true);
 }
@@ -221,7 +277,7 @@ void TipCards::build_medium_rectangle(Object& canvas) {
   Sprite& face = add_sprite(slot, "AdvertPanel", {size.x / 2, -size.y / 2}, size, paper_look(0.45f));
   Object& panel = face.object();
   add_sprite(panel, "Emblem", {0, 0.8f}, Vec2{1.3f}, key_look(palette::yellow, 1.3f, bulb));
-  add_text(panel, "Driving tip", {0, -0.15f}, {.size = 0.42f, .color = palette::slate});
+  medium_title_ = add_text(panel, "", {0, -0.15f}, {.size = 0.42f, .color = palette::slate}, "Title");
   medium_text_ = add_text(panel, "", {0, -0.95f}, {.size = 0.36f, .color = ink, .wrap_width = size.x - 0.6f}, "Tip");
   panel.set_active(false);
   medium_ = panel;

@@ -13,8 +13,10 @@ using namespace engine;
 /// load at once, need no network, collect nothing, and a card closes with one tap.
 class TipCards final : public Behaviour, public game::AdvertSdk, public game::AdNetwork {
  public:
-  /// Every tip that the cards and banners show, in turn.
+  /// Every tip that the cards and banners show, in turn: those for the campaign of the level being played.
   static const std::vector<std::string_view>& tips();
+  /// What the tips are about, as the cards head them.
+  static std::string_view title();
 
   /// Draws its banners and cards below `canvas`.
   explicit TipCards(Object& canvas);
@@ -64,7 +66,7 @@ class TipCards final : public Behaviour, public game::AdvertSdk, public game::Ad
   bool network_ready_ = false;
   size_t next_tip_ = 0;
   ObjectRef banner_, medium_, card_;
-  Ref<TextMesh> banner_text_, medium_text_, card_title_, card_text_;
+  Ref<TextMesh> banner_text_, medium_text_, medium_title_, card_title_, card_text_;
 };
 
 }  // namespace content

@@ -34,7 +34,7 @@ void LevelComplete::on_collision_enter(const Collision& hit) {
   const std::string& tag = hit.other.tag();
   if (tag == "Projectile") return hit_target(hit);
   if (tag == "Projectile1") return hit_second_ship(hit);
-  if (tag == "water") return splash();
+  if (tag == "water" || tag == shipping_tag) return splash();
   if (tag == "road") {
     spent_ = true;
     object().destroy();
@@ -159,10 +159,11 @@ void shiphealth::gameover() {
   // Put away so that Continue brings them back.
   level.put_away(Slots{playerbar}, {}, {0});
   hud::show(false);
-  if (record.i == 1) {
-    level.put_away(controls, boat_controls, {});
-  } else {
+  // The view is told by the cannon's keys, which show only at the cannon; `i` is the steering mode at the helm.
+  if (toop->active_self()) {
     level.put_away(Slots{toop}, {}, {0});
+  } else {
+    level.put_away(controls, boat_controls, {});
   }
   level.ShowGameOverDialog();
 }

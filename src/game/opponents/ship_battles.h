@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/slots.h"
@@ -11,6 +12,9 @@ struct Collision;
 
 namespace game {
 using namespace engine;
+
+/// The tag of the harbour's other craft, moored or passing: a shell is lost on them as on the sea.
+inline constexpr std::string_view shipping_tag = "shipping";
 
 /// On each cannon shell: a hit on the level-2 target wins the level; at levels 7 and 10 a hit from the cannon damages
 /// the passenger ship, and the hit that empties its bar wrecks it and counts the kill. The sea, the land and time
@@ -76,7 +80,7 @@ class shiphealth final : public Behaviour {
   Slots arr;           ///< Markers over the ships, 0 and 1.
   ObjectRef enemybar, playerbar;
   Slots controls;  ///< The boat's controls.
-  ObjectRef toop;  ///< The cannon's controls.
+  ObjectRef toop;  ///< The cannon's controls, which show only in the cannon view.
 
  private:
   void win_if_all_are_down();

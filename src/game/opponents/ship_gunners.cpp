@@ -31,7 +31,10 @@ void ShipGun::on_update() {
 }
 
 void EnemyShell::on_update() {
-  if (spent_ || object().position().y >= sea_level) return;
+  if (!spent_ && object().position().y < sea_level) splash();
+}
+
+void EnemyShell::splash() {
   spent_ = true;
   scene().instantiate(Splash, object().position());
   object().destroy();
@@ -39,6 +42,7 @@ void EnemyShell::on_update() {
 
 void EnemyShell::on_collision_enter(const Collision& hit) {
   if (spent_) return;
+  if (hit.other.tag() == shipping_tag) return splash();
   auto* hull = hit.other.try_get<PlayerHull>();
   if (!hull) return;
   spent_ = true;

@@ -46,11 +46,12 @@ class EnemyShell final : public Behaviour {
   void on_update() override;
   void on_collision_enter(const Collision& hit) override;
 
-  std::string Splash;     ///< The template made where it falls into the sea.
+  std::string Splash;     ///< The template made where it falls into the sea, or is lost on other craft.
   std::string Explosion;  ///< Made where it strikes the boat.
   float sea_level = 0;
 
  private:
+  void splash();
   bool spent_ = false;
 };
 

@@ -86,7 +86,9 @@ TEST_F(ShipBattle, ASunkBoatLosesOnceAndContinueMakesItWhole) {
   auto& hull = boat().add<PlayerHull>();
   hull.bar = bar;
   hull.battle = first->object();
-  state().i = 1;
+  // At the helm, with the wheel: the steering mode shares its number with the cannon view.
+  state().i = wheel_steering;
+  phases->toopcontrols->set_active(false);
   for (int hit = 0; hit < 5; ++hit) hull.take_hit();
   EXPECT_TRUE(state().gameover);
   EXPECT_EQ(state().popcheck, 1);
@@ -101,6 +103,32 @@ TEST_F(ShipBattle, ASunkBoatLosesOnceAndContinueMakesItWhole) {
   state().gamewin = true;
   for (int hit = 0; hit < 5; ++hit) hull.take_hit();
   EXPECT_FALSE(state().gameover);
+}
+
+TEST_F(ShipBattle, ShellsFromEitherSideAreLostOnOtherCraftWithASplash) {
+  int splashes = 0;
+  scene().define_template("Splash", [&](Object&) { ++splashes; });
+  Object& craft = spawn("SailBoat", {0, 0, 40});
+  craft.set_tag(std::string(shipping_tag));
+  craft.add<BoxCollider>(Vec3{2, 3, 5});
+  craft.add<Rigidbody>().set_kinematic(true);
+  Object& cannon_shell = shell_at(craft.position());
+  Object& enemy_shell = spawn("EnemyShell", {0, 0, 80});
+  enemy_shell.add<SphereCollider>(0.4f);
+  Rigidbody& body = enemy_shell.add<Rigidbody>();
+  body.use_gravity = false;
+  body.set_velocity({0, 0, -60});
+  auto& rules = enemy_shell.add<EnemyShell>();
+  rules.sea_level = -50;
+  rules.Explosion = "Explosion";
+  rules.Splash = "Splash";
+  const ObjectRef enemy = enemy_shell;
+  fly(cannon_shell);
+  run_frames(10);
+  EXPECT_FALSE(enemy) << "the steamer's shell too";
+  EXPECT_EQ(splashes, 2);
+  EXPECT_EQ(state().enemy, 0);
+  EXPECT_TRUE(craft.get<Rigidbody>().is_kinematic()) << "it sails on";
 }
 
 class TargetPractice : public ShipLevel, public testing::WithParamInterface<int> {

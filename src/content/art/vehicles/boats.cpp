@@ -126,6 +126,26 @@ BoatMeshes water_taxi_meshes() {
   // The outboard motor on the transom.
   body.box({0, 1.05f, -3.55f}, {0.45f, 0.7f, 0.5f}, glossy(palette::charcoal), 0.08f);
   body.box({0, 0.45f, -3.6f}, {0.16f, 0.7f, 0.22f}, trim);
+  // The transom: a navy band under the strake, the boat's name, and a teak bathing step either side of the motor.
+  body.box({0, 0.9f, -3.31f}, {2.3f, 0.14f, 0.04f}, navy);
+  {
+    const auto name = body.at({0.68f, 0.58f, -3.33f}, to_rear);
+    lettering(body, Vec3{0}, 0.2f, "TAXI", palette::navy);
+  }
+  body.mirrored([&] { body.box({0.68f, 0.3f, -3.5f}, {0.8f, 0.07f, 0.42f}, teak, 0.02f); });
+  // Rails round the after deck, open at the middle of the stern for the motor.
+  body.mirrored([&] {
+    body.rod({1.12f, 1.55f, -1.3f}, {1.12f, 1.55f, -3.15f}, 0.025f, chrome, 4);
+    body.rod({1.12f, 1.55f, -3.15f}, {0.4f, 1.55f, -3.27f}, 0.025f, chrome, 4);
+    for (const Vec2 post : {Vec2{1.12f, -1.3f}, Vec2{1.12f, -2.25f}, Vec2{1.12f, -3.15f}, Vec2{0.4f, -3.27f}})
+      body.rod({post.x, 1.0f, post.y}, {post.x, 1.57f, post.y}, 0.025f, chrome, 4);
+  });
+  // An ensign on a staff at the port quarter, with the stern light at its head.
+  body.rod({-0.85f, 1.0f, -3.18f}, {-0.85f, 2.95f, -3.18f}, 0.03f, palette::wood, 5);
+  body.box({-0.85f, 2.62f, -3.5f}, {0.02f, 0.42f, 0.62f}, palette::red);
+  body.box({-0.85f, 2.62f, -3.5f}, {0.03f, 0.1f, 0.62f}, palette::white);
+  body.box({-0.85f, 2.62f, -3.5f}, {0.03f, 0.42f, 0.1f}, palette::white);
+  body.ball({-0.85f, 3.0f, -3.18f}, Vec3{0.07f}, head_lamp, 6);
   // The plinth on the foredeck and a lifebelt on the wheelhouse.
   body.lathe({0, 1.14f, 2.15f}, {{0.45f, 0}, {0.45f, 0.14f}, {0.36f, 0.2f}, {0, 0.2f}}, palette::steel, 10);
   {
@@ -298,9 +318,11 @@ void amphibian(VehicleKits& kits, const VehicleFrame& frame, const VehicleChoice
        paint, glossy(palette::charcoal), white, paint);
   body.mirrored([&] {
     body.rod({half * 0.78f, 0.98f, tail}, {half * 0.74f, 1.0f, nose - 0.3f}, 0.05f, trim, 5);
-    // Wings over the wheels.
-    for (const float axle : {frame.rear_axle, frame.front_axle})
-      body.box({half * 0.86f, 0.98f, axle}, {half * 0.3f, 0.08f, 1.0f}, paint, 0.03f);
+    // Arches over the wheels, from the hull's side out past the tyres, under a wing that rounds them off.
+    for (const float axle : {frame.rear_axle, frame.front_axle}) {
+      mudguard(body, frame, axle, 0.47f, half * 0.72f, half + 0.04f, paint);
+      body.box({half * 0.87f, 0.96f, axle}, {half * 0.3f, 0.06f, frame.arch_radius() * 2}, paint, 0.03f);
+    }
   });
   // The cabin: an open-sided canopy over two rows of seats, with a raked screen.
   const float floor = 1.0f, roof = frame.size.y;
@@ -311,7 +333,22 @@ void amphibian(VehicleKits& kits, const VehicleFrame& frame, const VehicleChoice
     for (const float z : {-1.25f, 0.85f})
       body.rod({half - 0.12f, floor, z}, {half - 0.12f, roof - 0.08f, z}, 0.04f, chrome, 5);
     round_lamp(body, {half - 0.35f, 0.9f, nose - 0.42f}, 0.09f);
+    // The cabin's sides: a panel in the body's colour, and a window over it, split by a pillar.
+    body.box({half - 0.12f, floor + 0.22f, -0.2f}, {0.06f, 0.44f, 2.1f}, paint, 0.02f);
+    body.rod({half - 0.12f, floor + 0.44f, -0.2f}, {half - 0.12f, roof - 0.08f, -0.2f}, 0.03f, chrome, 4);
+    kits.glass.box({half - 0.12f, (floor + 0.44f + roof - 0.1f) / 2, -0.2f}, {0.03f, roof - floor - 0.54f, 2.06f},
+                   window);
   });
+  // Navigation lamps at the roof's front corners, red to port and green to starboard, as a boat carries them.
+  body.box({-half + 0.04f, roof - 0.05f, 0.85f}, {0.08f, 0.1f, 0.18f}, glowing(palette::red));
+  body.box({half - 0.04f, roof - 0.05f, 0.85f}, {0.08f, 0.1f, 0.18f}, glowing(palette::green));
+  // The back of the cabin: a panel, and a window over it; a white stern light on the roof.
+  body.box({0, floor + 0.22f, -1.27f}, {half * 2 - 0.24f, 0.44f, 0.06f}, paint, 0.02f);
+  kits.glass.box({0, (floor + 0.44f + roof - 0.1f) / 2, -1.27f}, {half * 2 - 0.3f, roof - floor - 0.54f, 0.03f},
+                 window);
+  body.ball({0, roof + 0.06f, -1.2f}, Vec3{0.08f}, head_lamp, 6);
+  // A rubber fender round the bow.
+  body.rod({-half * 0.55f, 0.9f, nose - 0.32f}, {half * 0.55f, 0.9f, nose - 0.32f}, 0.07f, trim, 6);
   kits.glass.face({{-half + 0.15f, floor + 0.1f, 1.05f},
                    {-half + 0.15f, roof - 0.1f, 0.85f},
                    {half - 0.15f, roof - 0.1f, 0.85f},

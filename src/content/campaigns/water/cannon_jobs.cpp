@@ -102,6 +102,11 @@ const CannonJob jobs[] = {
      .weather = Weather::clear_night},
 };
 
+/// The steamers' hints, by the view and the reach.
+constexpr const char* chase_the_steamer = "Chase the steamer, then switch to the cannon";
+constexpr const char* aim_and_fire = "Aim at the ship and fire";
+constexpr const char* back_to_the_helm = "Back to the helm and chase the steamer";
+
 /// A steamer on its loop, with its health bar, its gun and its marker.
 struct Steamer {
   Object& ship;
@@ -146,8 +151,7 @@ Steamer add_steamer(Stage& stage, std::string name, std::string tag, const Battl
 
   auto& health = ship.add<game::shiphealth>();
   health.bar = bar;
-  Object& marker = add_pointer_goal(ship, {0, size.y + 5, 0}, 2.2f,
-                                    {icons::aim, palette::red, "Chase the steamer, then switch to the cannon"});
+  Object& marker = add_pointer_goal(ship, {0, size.y + 5, 0}, 2.2f, {icons::aim, palette::red, chase_the_steamer});
   Object& fire = add_ship_fire(parts.hull, {0, 2.6f, -2}, 1.4f);
   return {ship, health, marker, fire, parts.upper};
 }
@@ -235,6 +239,17 @@ void build_battle(Stage& stage, const CannonJob& job) {
     health.controls = gun.shift.truckcontrol;
     health.toop = gun.controls.keys;
   }
+  // The steamers' line says what the view in use needs next: at the helm the chase, at the cannon the aim while a
+  // steamer is in reach, and the helm once none has been for a moment, as the helm button pulses.
+  // Before the buoy, the helm button keeps its own line.
+  auto& helm = gun.controls.helm_button.get<ui::Prompt>();
+  stage.level.add<ui::EachFrame>([markers = std::array{ObjectRef(first.marker), ObjectRef(second.marker)},
+                                  keys = ObjectRef(gun.controls.keys), helm_is_next = gun.helm_is_next, &helm, &buoy,
+                                  before_the_buoy = helm.hint] {
+    const char* hint = !keys->active() ? chase_the_steamer : helm_is_next() ? back_to_the_helm : aim_and_fire;
+    for (const ObjectRef& marker : markers) marker->get<game::Goal>().hint = hint;
+    helm.hint = buoy.active() ? before_the_buoy : back_to_the_helm;
+  });
   auto& hull = gun.boat.add<game::PlayerHull>();
   hull.bar = bars.player.bar;
   hull.battle = first.ship;

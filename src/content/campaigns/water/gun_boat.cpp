@@ -19,6 +19,8 @@ namespace {
 
 using harbour::sea_level;
 
+/// Seconds with no target in the cannon's reach before the helm is the next step.
+constexpr float helm_after_seconds = 1.5f;
 constexpr float thrown_seconds = 1.2f, sinking_speed = 0.7f, settling_degrees = 9, wreck_depth = 14;
 
 /// The boat's HUD controls, in the slots that the switches scale: the driving controls, two spares, and a stand-in
@@ -96,10 +98,10 @@ GunBoat add_gun_boat(Stage& stage, const Pose& start, std::function<bool()> cann
   shift.camer = spare();
   shift.truckcontrol = boat_controls(stage);
   // The helm is the next step once no target has been within the cannon's reach for a moment.
-  const auto helm_is_next = [&cannon, out_of_reach = 0.f]() mutable {
-    out_of_reach = cannon.turn_to_nearest() ? 0 : out_of_reach + game_clock().delta();
-    return out_of_reach > 1.5f;
-  };
+  auto out_of_reach = std::make_shared<float>(0);
+  parts.root.add<ui::EachFrame>(
+      [&cannon, out_of_reach] { *out_of_reach = cannon.turn_to_nearest() ? 0 : *out_of_reach + game_clock().delta(); });
+  const auto helm_is_next = [out_of_reach] { return *out_of_reach > helm_after_seconds; };
   // The switches number the views as the steering modes are numbered, and the helm comes back with arrows; the
   // player gets back the steering that they left it with.
   auto steering = std::make_shared<int>(game::arrow_steering);
@@ -116,7 +118,7 @@ GunBoat add_gun_boat(Stage& stage, const Pose& start, std::function<bool()> cann
   shift.toopcontrol = controls.keys;
   shift.shipbtn = controls.helm_button;
   shift.toopbtn = controls.cannon_button;
-  return {boat, camera, cannon, view, shift, controls};
+  return {boat, camera, cannon, view, shift, controls, helm_is_next};
 }
 
 game::controlshide& add_ship_phases(Stage& stage, const GunBoat& gun, Object& playerbar) {

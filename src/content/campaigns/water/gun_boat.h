@@ -17,6 +17,7 @@ struct GunBoat {
   Object& cannon_camera;
   game::controlshift& shift;
   ui::CannonControls controls;
+  std::function<bool()> helm_is_next;  ///< The helm button's rule: no target in reach for a moment.
 };
 
 /// The player's boat at `start`, with its cannon and the switch buttons. The cannon button pulses while

@@ -8,8 +8,10 @@
 #include "controllers/paths/path_follower.h"
 #include "controllers/roads/lane.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
+#include "game/opponents/ship_battles.h"
 #include "game/scenery/props.h"
 
 namespace content::water_taxi {
@@ -30,6 +32,14 @@ Object& add_floating(Object& parent, std::string name, Vec3 position, float head
   model.add<MeshRenderer>(std::move(mesh)).draw_distance = buoy_draw_distance;
   model.add<Floating>().tilt = tilt;
   return mark;
+}
+
+/// Passing craft are solid: a boat bumps them, and a shell is lost on them as on the sea. Their bodies are
+/// kinematic, carried along their paths.
+void make_solid_craft(Object& craft, Vec3 size, Vec3 centre) {
+  craft.set_tag(std::string(game::shipping_tag));
+  craft.add<BoxCollider>(size, centre);
+  craft.add<Rigidbody>().set_kinematic(true);
 }
 
 void add_buoy(Object& parent, Vec3 position, bool to_port) {
@@ -118,6 +128,7 @@ void add_harbour_traffic(Stage& stage) {
     Object& hull = ferry.add_child("Hull");
     hull.add<MeshRenderer>(ferry_mesh()).draw_distance = 0;
     hull.add<Floating>().tilt = 0.2f;
+    make_solid_craft(ferry, {6.4f, 6, 18.2f}, {0, 1.4f, 0});
   }
   // Sail boats tack to and fro off the beach and past the headland.
   const std::pair<std::vector<Vec2>, Color> tacks[] = {
@@ -134,6 +145,7 @@ void add_harbour_traffic(Stage& stage) {
     Object& hull = boat.add_child("Hull", y_axis * -0.35f);
     hull.add<MeshRenderer>(sailing_boat(sail)).draw_distance = 300;
     hull.add<Floating>().tilt = 0.7f;
+    make_solid_craft(boat, sailing_boat_hull, sailing_boat_hull_centre);
   }
 }
 

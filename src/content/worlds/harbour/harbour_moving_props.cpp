@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/opponents/ship_battles.h"
 #include "game/scenery/effects.h"
 #include "game/scenery/movers.h"
 #include "game/scenery/spinners.h"
@@ -67,8 +68,9 @@ void add_boats(Object& root) {
   for (const auto& [pose, color] : boats) {
     Object& boat = at_local(add_prop(root, "Boat", pose, sailing_boat(color), 260), y_axis * -0.35f);
     boat.add<game::moneybox>();
-    // Moored, its hull is solid to the boats that come by, bob as it may.
-    boat.parent()->add<BoxCollider>(Vec3{1.8f, 2.2f, 5.1f}, Vec3{0, -0.75f, 0.25f});
+    // Moored, its hull is solid to the boats that come by, bob as it may, and a shell is lost on it.
+    boat.parent()->add<BoxCollider>(sailing_boat_hull, sailing_boat_hull_centre);
+    boat.parent()->set_tag(std::string(game::shipping_tag));
   }
 }
 

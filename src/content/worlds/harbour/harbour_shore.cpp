@@ -83,8 +83,11 @@ Model pier(Rect deck) {
   const float length = deck.height, width = deck.width;
   pier.solid_block({0, -0.5f, -length / 2}, {width, 0.5f, length}, planks);
   for (float z = -length + 2; z < -1; z += 6) {
-    for (const float x : {-width / 2 + 0.6f, width / 2 - 0.6f})
+    for (const float x : {-width / 2 + 0.6f, width / 2 - 0.6f}) {
       pier.body.rod({x, sea_bed, z}, {x, -0.5f, z}, 0.3f, wood.shaded(0.6f), 6);
+      // Boats and shells meet the piles rather than sailing through them.
+      pier.obstruct({x, sea_bed, z}, {0.6f, -0.5f - sea_bed, 0.6f});
+    }
     pier.trim.box({0, -0.7f, z}, {width - 0.6f, 0.3f, 0.3f}, wood.shaded(0.6f));
   }
   for (float z = -length + 1; z < -0.5f; z += 1.6f)
