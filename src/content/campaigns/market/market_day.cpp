@@ -216,7 +216,7 @@ class MarketBuilder {
     Object& rider = cart_->add_child("Rider", {0, goods::seat_height, goods::seat_z});
     rider.add<MeshRenderer>([] {
       MeshKit kit;
-      add_seated_person(kit, PersonLook::driver());
+      add_seated_person(kit, PersonLook::shopper());
       return kit.finish();
     }());
     rider.set_active(false);
@@ -230,7 +230,7 @@ class MarketBuilder {
   }
 
   void add_walk() {
-    Object& walker = stage_.add_walker(stage_.level, {walker_start, 180});
+    Object& walker = stage_.add_walker(stage_.level, {walker_start, 180}, PersonLook::shopper());
     Stage::add_follow_camera(stage_.level, walker, walking_depth);
     seat_ring_ = &add_ring(stage_.level, cart_start.point({1.7f, 0, 0}), "MissionCollider",
                            {icons::shopping, palette::blue, "Walk to the shopping cart"});
