@@ -4,6 +4,7 @@
 #include "content/art/mesh_kit.h"
 #include "content/art/people.h"
 #include "content/campaigns/markers.h"
+#include "content/campaigns/market/banner_aside.h"
 #include "content/campaigns/market/drag_cue.h"
 #include "content/campaigns/market/hall_ways.h"
 #include "content/campaigns/market/market_sets.h"
@@ -156,6 +157,9 @@ class MarketBuilder {
     if (game::atmcard::amount_for(level_) > 0) add_cash_machine();
     add_coins(stage_, coin_way_, std::max(3, int(coin_way_.size() / 12)), {.gap = 1.6f, .size = 0.5f});
     add_drag_hint();
+    stage_.level.add<BannerAside>([sets = sets_] {
+      return std::any_of(sets.begin(), sets.end(), [](const ObjectRef& set) { return set && set->active_self(); });
+    });
     add_shoppers();
     stage_.set_weather(Weather::clear_day);  // Under the hall's roof.
     add_opening(stage_, shopping_.title, shopping_.text);
@@ -355,6 +359,7 @@ class MarketBuilder {
     coin_way_.insert(coin_way_.end(), ending.get<game::Goal>().way.begin(), ending.get<game::Goal>().way.end());
     for (Drag2* drag : endings_) drag->controls.put(Drag2::last_stretch, ending);
     const TillSet set = add_till_set(stage_);
+    sets_.push_back(set.root);
     course_rules_->control.put(levelcompl::end_object, set.root);
     set.root.add<OnStart>([&playing = stage_.hud.playing, &map = stage_.hud.map] {
       playing.set_active(false);
@@ -364,6 +369,7 @@ class MarketBuilder {
 
   void add_cash_machine() {
     const CashMachineSet set = add_cash_machine_set(stage_);
+    sets_.push_back(set.root);
     Object& machine = stage_.level.add_child("CashMachine", cash_machine_spot + Vec3{0, 0, 2.2f});
     machine.set_local_scale(0.45f);
     machine.add<MeshRenderer>(goods::cash_machine_front());
@@ -408,6 +414,7 @@ class MarketBuilder {
   CourseDisplay* display_ = nullptr;
   std::vector<Rect> stand_areas_;
   std::vector<Drag2*> endings_;
+  std::vector<ObjectRef> sets_;  ///< The sets that fill the screen while they are in use.
   std::vector<Vec3> coin_way_;
   Vec3 last_spot_{0};
   HallWays ways_;
