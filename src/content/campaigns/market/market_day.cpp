@@ -66,6 +66,11 @@ constexpr float shelf_board = 1.15f;
 /// A stand beside each spot, across the way that the goods slide.
 constexpr float shelf_from_spot = 2.8f, goods_from_spot = 2.55f, shelf_length = 1.6f, shelf_depth = 0.8f;
 constexpr float point_ring_scale = 1.6f;
+/// Each spot of the course pulses with a member of its own; the seat takes the first member, the cash machine the
+/// second, and the till the family's head.
+constexpr PulseMember spot_pulses[] = {
+    pulse_member<game::scale3>, pulse_member<game::scale4>, pulse_member<game::scale5>, pulse_member<game::scale6>,
+    pulse_member<game::scale7>, pulse_member<game::scale8>, pulse_member<game::scale9>};
 /// The cart comes into a spot straight, from this far behind it.
 constexpr float run_in = 3;
 
@@ -237,7 +242,7 @@ class MarketBuilder {
     Object& walker = stage_.add_walker(stage_.level, {walker_start, 180}, PersonLook::shopper());
     Stage::add_follow_camera(stage_.level, walker, walking_depth);
     seat_ring_ = &add_ring(stage_.level, cart_start.point({1.7f, 0, 0}), "MissionCollider",
-                           {icons::shopping, palette::blue, "Walk to the shopping cart"});
+                           {icons::shopping, palette::blue, "Walk to the shopping cart"}, pulse_member<game::scale1>);
     seat_ring_->set_active(true);
     seat_ring_->get<game::Goal>().look_ahead = walking_look_ahead;
     // In through the door, then across to the cart.
@@ -298,7 +303,8 @@ class MarketBuilder {
     const goods::Goods kind = goods::all_goods[size_t(level_ - 1 + point) % std::size(goods::all_goods)];
     const std::string name = goods::goods_name(kind);
     const Vec3 at = course_to_world({spot.x, spot.z});
-    Object& ring = add_ring(stage_.level, at, "Point", {icons::shopping, palette::orange, "Drive to the " + name});
+    Object& ring = add_ring(stage_.level, at, "Point", {icons::shopping, palette::orange, "Drive to the " + name},
+                            spot_pulses[size_t(point) % std::size(spot_pulses)]);
     ring.get<game::Goal>().look_ahead = 5;
     // Wide enough for the cart to meet it without brushing the stand; the cart is then put on the spot exactly.
     ring.set_local_scale(point_ring_scale);
@@ -373,8 +379,8 @@ class MarketBuilder {
     Object& machine = stage_.level.add_child("CashMachine", cash_machine_spot + Vec3{0, 0, 2.2f});
     machine.set_local_scale(0.45f);
     machine.add<MeshRenderer>(goods::cash_machine_front());
-    Object& ring =
-        add_ring(stage_.level, cash_machine_spot, "AtmOn", {icons::coin, palette::green, "Walk to the cash machine"});
+    Object& ring = add_ring(stage_.level, cash_machine_spot, "AtmOn",
+                            {icons::coin, palette::green, "Walk to the cash machine"}, pulse_member<game::scale2>);
     ring.set_active(true);
     ring.get<game::Goal>().look_ahead = walking_look_ahead;
     ring.get<game::Goal>().way = straight_way(walker_start, inside_door);
