@@ -71,6 +71,9 @@ constexpr float point_ring_scale = 1.6f;
 constexpr PulseMember spot_pulses[] = {
     pulse_member<game::scale3>, pulse_member<game::scale4>, pulse_member<game::scale5>, pulse_member<game::scale6>,
     pulse_member<game::scale7>, pulse_member<game::scale8>, pulse_member<game::scale9>};
+/// The stand's top rail, and the balloons that may be tied to it.
+constexpr float shop_shelf_top = 1.7f;
+constexpr Color balloon_colours[] = {palette::red, palette::yellow, palette::pink, palette::teal};
 /// The cart comes into a spot straight, from this far behind it.
 constexpr float run_in = 3;
 
@@ -329,6 +332,7 @@ class MarketBuilder {
     const Vec2 half = along_x ? Vec2{shelf_depth, shelf_length} / 2.f : Vec2{shelf_length, shelf_depth} / 2.f;
     stand_areas_.push_back({middle_of_shelf.x - half.x, middle_of_shelf.z - half.y, 2 * half.x, 2 * half.y});
     shown.stand = shelf;
+    if (point == 0) add_balloon(shelf);
 
     Object& load = loads_.add_child(name, beside(goods_from_spot) + Vec3{0, shelf_board - load_lift, 0});
     if (row.axis == Drag2::Axis::y) load.set_local_position({spot.x, shelf_board - load_lift, row.slide_to});
@@ -356,6 +360,23 @@ class MarketBuilder {
       return state().pointstop && state().point == point && handle.try_get<Drag2>() != nullptr;
     };
     handle.add<DragCue>(handle, basket_, "Drag the " + name + " into the basket", is_now).pulse = glow;
+  }
+
+  /// A balloon tied to the first stand, for fun: tapped while the cart waits there, it floats off out of sight. The
+  /// level asks nothing of it.
+  void add_balloon(Object& shelf) {
+    constexpr float string = 1.3f, radius = 0.3f;
+    Object& balloon = shelf.add_child("Balloon", {shelf_length / 2 - 0.1f, shop_shelf_top + string, 0.3f});
+    balloon.set_local_scale({1, 1, 1 / shelf_depth});
+    balloon.add<MeshRenderer>([colour = balloon_colours[size_t(level_) % std::size(balloon_colours)]] {
+      MeshKit kit;
+      kit.rod({0, -string, 0}, {0, 0, 0}, 0.008f, palette::white, 3);
+      kit.ball({0, radius, 0}, {radius, radius * 1.2f, radius}, glossy(colour), 8);
+      return kit.finish();
+    }());
+    balloon.set_tag("Ok");
+    add_trigger<BoxCollider>(balloon, Vec3{3 * radius}, Vec3{0, radius, 0});
+    balloon.add<game::buttoncode>();
   }
 
   void add_till() {
