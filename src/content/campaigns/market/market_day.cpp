@@ -193,6 +193,11 @@ class MarketBuilder {
             walk, controllers::PathSettings{.speed = 1.1f, .looped = true, .start_distance = share * length});
         Object& person = make_person(shopper, PersonLook::adult(look++));
         person.get<Animation>().play("Walk");
+        // Most carry a basket of what they have bought, in the hand.
+        if (look % 3 != 0)
+          person.child("Body/Right arm")
+              .add_child("Basket", {0, -0.56f, 0})
+              .add<MeshRenderer>(goods::hand_basket(look));
         person.add<game::StepAside>(stage_.player);
       }
     }

@@ -113,8 +113,10 @@ Model market_stall(int variety) {
     const float z = -1.1f + 1.1f * float(crate);
     const Color colour = produce[size_t(variety + crate) % std::size(produce)];
     stall.body.box({0.1f, 1.0f, z}, {1.0f, 0.2f, 1}, wood.shaded(0.8f));
-    for (const float x : {-0.2f, 0.15f, 0.45f})
-      for (const float dz : {-0.3f, 0.f, 0.3f}) stall.close.ball({x, 1.17f, z + dz}, Vec3{0.13f}, colour, 6);
+    // A heap of produce, with a few on top.
+    stall.close.ball({0.1f, 1.1f, z}, {0.42f, 0.14f, 0.42f}, colour, 6);
+    for (const Vec2 top : {Vec2{-0.1f, -0.15f}, Vec2{0.25f, 0}, Vec2{0, 0.2f}})
+      stall.close.ball({top.x, 1.24f, z + top.y}, Vec3{0.13f}, colour.shaded(1.08f), 6);
     stall.distant.box({0.1f, 1.15f, z}, {0.9f, 0.2f, 0.9f}, colour);
   }
   for (const float z : {-1.6f, 1.6f}) stall.body.box({-0.55f, 1.5f, z}, {0.08f, 3, 0.08f}, charcoal);
