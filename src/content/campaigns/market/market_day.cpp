@@ -390,6 +390,13 @@ class MarketBuilder {
     ending.get<game::Goal>().way = ways_.way(last_spot_, till);
     coin_way_.insert(coin_way_.end(), ending.get<game::Goal>().way.begin(), ending.get<game::Goal>().way.end());
     for (Drag2* drag : endings_) drag->controls.put(Drag2::last_stretch, ending);
+    // The cashier waits behind the counter, facing those who come to pay.
+    Object& cashier = stage_.level.add_child("Cashier", harbour::market_till.position + Vec3{-3.6f, 0, 0});
+    cashier.set_local_euler({0, 90, 0});
+    make_person(cashier, {.top = palette::green,
+                          .bottom = palette::navy,
+                          .hair = PersonLook::Hair::bun,
+                          .clothes = PersonLook::Clothes::uniform});
     const TillSet set = add_till_set(stage_);
     sets_.push_back(set.root);
     course_rules_->control.put(levelcompl::end_object, set.root);

@@ -236,9 +236,17 @@ void build_market_hall(SceneryBuilder& builder) {
     builder.place(crate_stack(), Pose{{left + 1.2f, 0, z + 5.5f}, 90});
     builder.place(crate_stack(), Pose{{right - 1.2f, 0, z + 5.5f}, 270});
   }
+  // The checkout: a counter with a belt, the register, and a sign hung over it for those who come to pay.
   Model till;
   till.solid_block(Vec3{0}, {1.2f, 1.05f, 3}, navy);
-  till.body.box({0, 1.2f, 0.6f}, {0.5f, 0.35f, 0.4f}, charcoal);
+  till.body.box({0, 1.07f, -0.3f}, {0.9f, 0.04f, 2.2f}, charcoal);
+  till.body.box({0, 1.2f, 0.9f}, {0.5f, 0.3f, 0.4f}, white.shaded(0.9f));
+  till.body.box({0, 1.5f, 0.9f}, {0.06f, 0.3f, 0.06f}, charcoal);
+  till.body.box({0.02f, 1.7f, 0.9f}, {0.04f, 0.22f, 0.34f}, glowing(green));
+  for (const float z : {-1.2f, 1.2f}) till.body.box({0, 4.2f, z}, {0.04f, 2.6f, 0.04f}, charcoal);
+  Model sign;
+  sign.signboard(U"PAY HERE", {0, 2.9f, 0.03f}, {3, 0.8f}, green, cream);
+  for (const float heading : {90.f, 270.f}) till.add(sign, Vec3{0}, heading);
   builder.place(till, market_till.moved({-2.5f, 0, 0}));
   builder.pave({hall.x, front, hall.width, 5.5f}, 0.03f, blend(pavement, peach, 0.3f), 2);
   builder.claim(grown(hall, wall_thickness));
