@@ -131,8 +131,20 @@ Model market_stall(int variety) {
 void build_market_hall(SceneryBuilder& builder) {
   const Rect hall = market_hall_floor;
   const float front = hall.max().y, back = hall.y, left = hall.x, right = hall.max().x;
-  // The floor, in small pale tiles with a terracotta border.
-  builder.pave(hall, 0.03f, tiles, 1.6f);
+  // The floor, in small tiles of two close pale tones, with a terracotta border.
+  builder.pave(hall, 0.03f, tiles);
+  {
+    constexpr float tile = 1.2f;
+    const glm::ivec2 count = glm::round(Vec2{hall.width, hall.height} / tile);
+    const Vec2 step = Vec2{hall.width, hall.height} / Vec2{count};
+    for (int row = 0; row < count.y; ++row) {
+      for (int column = row % 2; column < count.x; column += 2) {
+        const Vec2 centre = hall.min() + (Vec2{column, row} + 0.5f) * step;
+        const Vec3 at{centre.x, 0.036f, centre.y};
+        builder.chunk_at(at).trim.tile(at, step, blend(tiles, sand, 0.3f));
+      }
+    }
+  }
   for (const Rect band : {Rect{left, back, hall.width, 1}, Rect{left, front - 1, hall.width, 1},
                           Rect{left, back, 1, hall.height}, Rect{right - 1, back, 1, hall.height}})
     builder.pave(band, 0.045f, border_tiles);
