@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
+#include "game/ads/adverts.h"
 #include "game/missions/bill_payment.h"
 #include "game/missions/cash_machine.h"
 #include "playtest/album.h"
@@ -12,6 +13,18 @@ namespace {
 
 using game::atmcard;
 using game::state;
+
+/// Remembers whether the advert banner is up.
+class BannerWatch final : public game::AdvertManager {
+ public:
+  void ShowBanner() override { shown = true; }
+  void HideBanner() override { shown = false; }
+  void ShowInterstitial() override {}
+  void RateUs() override {}
+  void ShowRewarded(std::function<void(bool rewarded)> done) override { done(false); }
+
+  bool shown = true;
+};
 
 class MarketDay : public LevelTrialTest {
  protected:
@@ -66,6 +79,43 @@ TEST_F(MarketDay, AfterTimeOverContinueGoesOnFromThePointThatTheCourseReached) {
   run_seconds(1);
   EXPECT_EQ(state().point, 2);
   EXPECT_TRUE(play_until([] { return state().gamewin; }, 200));
+}
+
+TEST_F(MarketDay, TheBannerMakesWayForTheCashMachineAndTheTillAndComesBackBetweenThem) {
+  begin(5);
+  BannerWatch& banner = find("Course")->add<BannerWatch>();
+  game::AdvertManager::instance = banner;
+  ASSERT_TRUE(play_until([] { return find("CardSlot") != nullptr; }, 60));
+  run_frame();
+  EXPECT_FALSE(banner.shown);
+  // Resuming from the pause dialog shows the banner, which goes again while the machine is in use.
+  tap("PauseBtn");
+  run_seconds(1.5f);
+  tap("ResumeBtn");
+  run_seconds(1);
+  ASSERT_FALSE(state().pause);
+  EXPECT_TRUE(find("CardSlot"));
+  EXPECT_FALSE(banner.shown);
+
+  ASSERT_TRUE(play_until([] { return state().arrowcount == 1 && state().b_IsTimeEnable; }, 120));
+  run_frame();
+  EXPECT_TRUE(banner.shown);
+  ASSERT_TRUE(play_until([] { return find("TillSet") != nullptr; }, 240));
+  run_frame();
+  EXPECT_FALSE(banner.shown);
+  game::AdvertManager::instance = {};
+}
+
+TEST_F(MarketDay, TheBalloonAtTheFirstStandFloatsOffWhenTappedAndTheShopGoesOn) {
+  begin(2);
+  ASSERT_TRUE(play_until([] { return state().pointstop && state().point == 0; }, 120));
+  Object& balloon = *find("Balloon");
+  const Vec3 tied = balloon.position();
+  hands.touch(5, plane_point_of(tied + Vec3{0, 0.3f, 0}));
+  run_frame();
+  run_frame();
+  EXPECT_GT(glm::distance(balloon.position(), tied), 50.f);
+  EXPECT_TRUE(play_until([] { return state().gamewin; }, 240));
 }
 
 TEST_F(MarketDay, PicturesOfTheCashMachineAndTheBillAreSavedOnRequest) {

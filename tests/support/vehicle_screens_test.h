@@ -17,6 +17,7 @@ namespace playtest {
 class CountingAdverts final : public game::AdvertManager {
  public:
   void ShowBanner() override {}
+  void HideBanner() override {}
   void ShowInterstitial() override { ++interstitials; }
   void RateUs() override {}
   void ShowRewarded(std::function<void(bool rewarded)> done) override { done(true); }

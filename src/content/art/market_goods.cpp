@@ -46,6 +46,20 @@ MeshPtr shopping_cart() {
   return kit.finish();
 }
 
+MeshPtr hand_basket(int variety) {
+  constexpr Color plastic[] = {handle_red, blue, green};
+  constexpr Color buys[] = {rgb(0xd9954a), red, rgb(0x4f9a4a), rgb(0xf5c542)};
+  const Color colour = plastic[size_t(variety) % std::size(plastic)];
+  MeshKit kit;
+  // The handle runs along the arm's swing, from the hand down to the basket's rim.
+  kit.rod({0, 0, -0.12f}, {0, 0, 0.12f}, 0.015f, colour, 4);
+  for (const float z : {-0.12f, 0.12f}) kit.rod({0, 0, z}, {0, -0.12f, z * 1.4f}, 0.012f, colour, 4);
+  kit.box({0, -0.22f, 0}, {0.2f, 0.2f, 0.36f}, colour);
+  kit.ball({0, -0.12f, 0.06f}, {0.07f, 0.05f, 0.1f}, buys[size_t(variety) % std::size(buys)], 5);
+  kit.box({0, -0.09f, -0.09f}, {0.08f, 0.12f, 0.08f}, white);
+  return kit.finish();
+}
+
 const char* goods_name(Goods kind) {
   constexpr const char* names[] = {"bread", "apples", "fish", "cheese", "milk", "melon"};
   return names[int(kind)];

@@ -14,6 +14,9 @@ inline constexpr float cart_length = 2.2f, cart_width = 1.3f;
 /// Where the rider sits: the seat's top, and how far behind the middle.
 inline constexpr float seat_height = 0.68f, seat_z = -0.8f;
 
+/// A shopper's basket with something in it, hanging from its origin, where the hand holds the handle.
+engine::MeshPtr hand_basket(int variety);
+
 /// Goods of one kind, about 0.4 m across, resting on their origin.
 enum class Goods { bread, apples, fish, cheese, milk, melon };
 inline constexpr Goods all_goods[] = {Goods::bread,  Goods::apples, Goods::fish,

@@ -110,6 +110,14 @@ PersonLook PersonLook::child(int number) {
 
 PersonLook PersonLook::driver() { return {.hair = Hair::peaked_cap, .clothes = Clothes::uniform}; }
 
+PersonLook PersonLook::shopper() {
+  return {.hair_color = rgb(0x8a4b2a),
+          .top = palette::green,
+          .bottom = palette::navy,
+          .hair = Hair::ponytail,
+          .clothes = Clothes::t_shirt};
+}
+
 Object& make_person(Object& parent, const PersonLook& look) {
   constexpr Vec3 mirror{-1, 1, 1};
   const PersonMeshes meshes = person_meshes(look);

@@ -23,6 +23,8 @@ struct PersonLook {
   static PersonLook child(int number);
   /// The player.
   static PersonLook driver();
+  /// The player out shopping, in everyday clothes.
+  static PersonLook shopper();
 
   bool operator==(const PersonLook&) const = default;
 };

@@ -39,11 +39,11 @@ MeshPtr fence_of_light(const std::vector<Vec3>& outline, float height) {
 }
 
 /// Returns a child of `parent` that swings between nine tenths of its size and all of it.
-Object& add_pulse(Object& parent) {
+Object& add_pulse(Object& parent, PulseMember member = pulse_member<game::scale>) {
   Object& anchor = parent.add_child("PulseAnchor", y_axis * paint_height);
   Object& pulsing = anchor.add_child("Pulse");
   // The marker family pulses to a size of its own at each level, which the anchor undoes.
-  const std::optional<Vec3> own_size = pulsing.add<game::scale>().target_at(game::current_level());
+  const std::optional<Vec3> own_size = member(pulsing).target_at(game::current_level());
   const Vec3 full = own_size.value_or(Vec3{1});
   anchor.set_local_scale(1.f / full);
   pulsing.set_local_scale(full * Vec3{0.94f, 0.6f, 0.94f});
@@ -101,14 +101,14 @@ Object& add_pointer_goal(Object& parent, Vec3 position, float size, Signpost sig
   return goal;
 }
 
-Object& add_ring(Object& parent, Vec3 position, const std::string& tag, Signpost signpost) {
+Object& add_ring(Object& parent, Vec3 position, const std::string& tag, Signpost signpost, PulseMember member) {
   constexpr float radius = 1.25f;
   const Color color = signpost.color;
   Object& ring = add_goal(parent, {position, 0}, tag, std::move(signpost));
   add_trigger<CapsuleCollider>(ring, radius - 0.15f, 4.f, y_axis);
   std::vector<Vec3> circle;
   for (float heading = 0; heading < 360; heading += 15) circle.push_back(direction_of(heading) * radius);
-  add_pulse(ring).add<MeshRenderer>(fence_of_light(circle, 1), glowing_veil(color));
+  add_pulse(ring, member).add<MeshRenderer>(fence_of_light(circle, 1), glowing_veil(color));
   add_pointer(ring, 2.4f, 0.75f, color);
   return ring;
 }

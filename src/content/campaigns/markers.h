@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/worlds/scene_parts.h"
+#include "game/scenery/pulsing_markers.h"
 
 namespace content {
 
@@ -15,8 +16,16 @@ struct Signpost {
 
 /// A bay for a vehicle of about that size to stop in, switched off. Its trigger has the tag; without a tag it has none.
 Object& add_bay(Object& parent, const Pose& pose, Vec3 vehicle_size, const std::string& tag, Signpost signpost);
+/// Adds the member of the pulsing family that a marker pulses with; each member has its own sizes at each level.
+using PulseMember = game::PulsingMarker& (*)(Object&);
+template <class Member>
+game::PulsingMarker& pulse_member(Object& object) {
+  return object.add<Member>();
+}
+
 /// A ring for the walker to stand in, switched off. Its trigger has the tag.
-Object& add_ring(Object& parent, Vec3 position, const std::string& tag, Signpost signpost);
+Object& add_ring(Object& parent, Vec3 position, const std::string& tag, Signpost signpost,
+                 PulseMember member = pulse_member<game::scale>);
 
 /// A goal that is a pointer alone, high over something that moves, such as a ship; switched off.
 Object& add_pointer_goal(Object& parent, Vec3 position, float size, Signpost signpost);

@@ -143,8 +143,8 @@ Object& Stage::add_parked_vehicle(Object& parent, const VehicleChoice& choice, c
   return vehicle;
 }
 
-Object& Stage::add_walker(Object& parent, const Pose& pose) const {
-  Object& walker = make_walker(parent, pose);
+Object& Stage::add_walker(Object& parent, const Pose& pose, const PersonLook& look) const {
+  Object& walker = make_walker(parent, pose, look);
   walker.add<game::RightOfWay>(Vec2{0.8f});
   walker.add<game::addpoint>();
   return walker;

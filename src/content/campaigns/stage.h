@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/art/people.h"
 #include "content/art/vehicles/vehicles.h"
 #include "content/hud/hud.h"
 #include "content/worlds/scene_parts.h"
@@ -25,7 +26,7 @@ class Stage {
   Object& add_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const;
   /// The same, held still and deaf to the controls until something frees it.
   Object& add_parked_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const;
-  Object& add_walker(Object& parent, const Pose& pose) const;
+  Object& add_walker(Object& parent, const Pose& pose, const PersonLook& look = PersonLook::driver()) const;
   /// The player is whatever the uppermost of these cameras follows.
   static Object& add_follow_camera(Object& parent, Object& target, CameraDepth depth);
 

@@ -154,9 +154,13 @@ Object& add_shown_while(Object& parent, std::string name, std::function<bool()> 
 
 Gate::Gate(Object& parent, std::string name, Vec2 position)
     : handle(add_group(parent, std::move(name), position)), contents(handle.add_child("Contents")) {
-  handle.add<EachFrame>([&outer = handle, &inner = contents] {
-    if (outer.local_scale().x > 0) inner.set_local_scale(1 / outer.local_scale().x);
-  });
+  const auto keep_size = [outer = ObjectRef(handle), inner = ObjectRef(contents)] {
+    if (outer && inner && outer->local_scale().x > 0) inner->set_local_scale(1 / outer->local_scale().x);
+  };
+  handle.add<EachFrame>(keep_size);
+  // The root keeps it too: the group may be shown and scaled in the same frame, before its own behaviours have
+  // started, and would be drawn once at the wrong size.
+  parent.root().add<EachFrame>(keep_size);
 }
 
 Tally add_tally(Object& playing, std::string name, int count, char32_t icon, Color color, Vec2 side) {

@@ -10,6 +10,7 @@ namespace game {
 class AdvertManager : public engine::Behaviour {
  public:
   virtual void ShowBanner() = 0;
+  virtual void HideBanner() = 0;
   virtual void ShowInterstitial() = 0;
   virtual void RateUs() = 0;
   /// `done` hears exactly once whether the player earned the reward.
@@ -23,6 +24,9 @@ namespace adverts {
 
 inline void show_banner() {
   if (AdvertManager::instance) AdvertManager::instance->ShowBanner();
+}
+inline void hide_banner() {
+  if (AdvertManager::instance) AdvertManager::instance->HideBanner();
 }
 inline void show_interstitial() {
   if (AdvertManager::instance) AdvertManager::instance->ShowInterstitial();

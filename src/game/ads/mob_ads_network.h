@@ -28,7 +28,7 @@ class MobAdsNetwork final : public AdvertManager {
 
   void InitializeAds();
   void ShowBanner() override;
-  void HideBanner();
+  void HideBanner() override;
   void ShowCustomBanner();
   void HideCustomBanner();
   void ShowInterstitial() override;

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "content/campaigns/market/drag_cue.h"
 #include "content/hud/widgets.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
@@ -25,7 +26,8 @@ constexpr int least_coins = 150;
 
 constexpr double longest_run = 600;
 
-/// Takes a picture a moment after each new goal, camera or prompt, and now and then on a long way.
+/// Takes a picture a moment after each new goal, camera or prompt, halfway through each drag, and now and then on a
+/// long way.
 class Photographer {
  public:
   Photographer(const std::string& folder, LevelId id)
@@ -42,6 +44,8 @@ class Photographer {
         goal ? flat_distance(goal->object().position(), first_live<game::Player>()->object().position()) : 0;
     if (std::exchange(to_go_, to_go) > arriving_distance && goal && to_go <= arriving_distance) plan(now, "arriving");
     if (is_cut_scene) plan(now + 1.2, "scene");
+    const auto cue = live_drag_cue();
+    if (std::exchange(cue_, cue) != cue && cue) plan(now + drag_halfway, "drag");
     if (now < due_) return;
     album_.take(caption_);
     due_ = now + 18;
@@ -60,12 +64,21 @@ class Photographer {
     caption_ = std::move(caption);
   }
 
+  static Ref<content::DragCue> live_drag_cue() {
+    for (content::DragCue* cue : content::DragCue::all())
+      if (cue->is_cue()) return *cue;
+    return {};
+  }
+
   static constexpr float arriving_distance = 12;
+  /// After a drag's hint comes up, a thumb is about halfway from the handle to its place.
+  static constexpr double drag_halfway = 0.95;
 
   Album album_;
   Ref<game::Goal> goal_;
   Ref<Camera> camera_;
   Ref<content::ui::Prompt> prompt_;
+  Ref<content::DragCue> cue_;
   float to_go_ = 0;
   double due_ = 0.55;
   std::string caption_ = "start";

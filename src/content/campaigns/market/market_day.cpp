@@ -4,6 +4,7 @@
 #include "content/art/mesh_kit.h"
 #include "content/art/people.h"
 #include "content/campaigns/markers.h"
+#include "content/campaigns/market/banner_aside.h"
 #include "content/campaigns/market/drag_cue.h"
 #include "content/campaigns/market/hall_ways.h"
 #include "content/campaigns/market/market_sets.h"
@@ -65,6 +66,14 @@ constexpr float shelf_board = 1.15f;
 /// A stand beside each spot, across the way that the goods slide.
 constexpr float shelf_from_spot = 2.8f, goods_from_spot = 2.55f, shelf_length = 1.6f, shelf_depth = 0.8f;
 constexpr float point_ring_scale = 1.6f;
+/// Each spot of the course pulses with a member of its own; the seat takes the first member, the cash machine the
+/// second, and the till the family's head.
+constexpr PulseMember spot_pulses[] = {
+    pulse_member<game::scale3>, pulse_member<game::scale4>, pulse_member<game::scale5>, pulse_member<game::scale6>,
+    pulse_member<game::scale7>, pulse_member<game::scale8>, pulse_member<game::scale9>};
+/// The stand's top rail, and the balloons that may be tied to it.
+constexpr float shop_shelf_top = 1.7f;
+constexpr Color balloon_colours[] = {palette::red, palette::yellow, palette::pink, palette::teal};
 /// The cart comes into a spot straight, from this far behind it.
 constexpr float run_in = 3;
 
@@ -156,6 +165,9 @@ class MarketBuilder {
     if (game::atmcard::amount_for(level_) > 0) add_cash_machine();
     add_coins(stage_, coin_way_, std::max(3, int(coin_way_.size() / 12)), {.gap = 1.6f, .size = 0.5f});
     add_drag_hint();
+    stage_.level.add<BannerAside>([sets = sets_] {
+      return std::any_of(sets.begin(), sets.end(), [](const ObjectRef& set) { return set && set->active_self(); });
+    });
     add_shoppers();
     stage_.set_weather(Weather::clear_day);  // Under the hall's roof.
     add_opening(stage_, shopping_.title, shopping_.text);
@@ -181,6 +193,11 @@ class MarketBuilder {
             walk, controllers::PathSettings{.speed = 1.1f, .looped = true, .start_distance = share * length});
         Object& person = make_person(shopper, PersonLook::adult(look++));
         person.get<Animation>().play("Walk");
+        // Most carry a basket of what they have bought, in the hand.
+        if (look % 3 != 0)
+          person.child("Body/Right arm")
+              .add_child("Basket", {0, -0.56f, 0})
+              .add<MeshRenderer>(goods::hand_basket(look));
         person.add<game::StepAside>(stage_.player);
       }
     }
@@ -216,7 +233,7 @@ class MarketBuilder {
     Object& rider = cart_->add_child("Rider", {0, goods::seat_height, goods::seat_z});
     rider.add<MeshRenderer>([] {
       MeshKit kit;
-      add_seated_person(kit, PersonLook::driver());
+      add_seated_person(kit, PersonLook::shopper());
       return kit.finish();
     }());
     rider.set_active(false);
@@ -230,10 +247,10 @@ class MarketBuilder {
   }
 
   void add_walk() {
-    Object& walker = stage_.add_walker(stage_.level, {walker_start, 180});
+    Object& walker = stage_.add_walker(stage_.level, {walker_start, 180}, PersonLook::shopper());
     Stage::add_follow_camera(stage_.level, walker, walking_depth);
     seat_ring_ = &add_ring(stage_.level, cart_start.point({1.7f, 0, 0}), "MissionCollider",
-                           {icons::shopping, palette::blue, "Walk to the shopping cart"});
+                           {icons::shopping, palette::blue, "Walk to the shopping cart"}, pulse_member<game::scale1>);
     seat_ring_->set_active(true);
     seat_ring_->get<game::Goal>().look_ahead = walking_look_ahead;
     // In through the door, then across to the cart.
@@ -294,7 +311,8 @@ class MarketBuilder {
     const goods::Goods kind = goods::all_goods[size_t(level_ - 1 + point) % std::size(goods::all_goods)];
     const std::string name = goods::goods_name(kind);
     const Vec3 at = course_to_world({spot.x, spot.z});
-    Object& ring = add_ring(stage_.level, at, "Point", {icons::shopping, palette::orange, "Drive to the " + name});
+    Object& ring = add_ring(stage_.level, at, "Point", {icons::shopping, palette::orange, "Drive to the " + name},
+                            spot_pulses[size_t(point) % std::size(spot_pulses)]);
     ring.get<game::Goal>().look_ahead = 5;
     // Wide enough for the cart to meet it without brushing the stand; the cart is then put on the spot exactly.
     ring.set_local_scale(point_ring_scale);
@@ -319,6 +337,7 @@ class MarketBuilder {
     const Vec2 half = along_x ? Vec2{shelf_depth, shelf_length} / 2.f : Vec2{shelf_length, shelf_depth} / 2.f;
     stand_areas_.push_back({middle_of_shelf.x - half.x, middle_of_shelf.z - half.y, 2 * half.x, 2 * half.y});
     shown.stand = shelf;
+    if (point == 0) add_balloon(shelf);
 
     Object& load = loads_.add_child(name, beside(goods_from_spot) + Vec3{0, shelf_board - load_lift, 0});
     if (row.axis == Drag2::Axis::y) load.set_local_position({spot.x, shelf_board - load_lift, row.slide_to});
@@ -348,13 +367,38 @@ class MarketBuilder {
     handle.add<DragCue>(handle, basket_, "Drag the " + name + " into the basket", is_now).pulse = glow;
   }
 
+  /// A balloon tied to the first stand, for fun: tapped while the cart waits there, it floats off out of sight. The
+  /// level asks nothing of it.
+  void add_balloon(Object& shelf) {
+    constexpr float string = 1.3f, radius = 0.3f;
+    Object& balloon = shelf.add_child("Balloon", {shelf_length / 2 - 0.1f, shop_shelf_top + string, 0.3f});
+    balloon.set_local_scale({1, 1, 1 / shelf_depth});
+    balloon.add<MeshRenderer>([colour = balloon_colours[size_t(level_) % std::size(balloon_colours)]] {
+      MeshKit kit;
+      kit.rod({0, -string, 0}, {0, 0, 0}, 0.008f, palette::white, 3);
+      kit.ball({0, radius, 0}, {radius, radius * 1.2f, radius}, glossy(colour), 8);
+      return kit.finish();
+    }());
+    balloon.set_tag("Ok");
+    add_trigger<BoxCollider>(balloon, Vec3{3 * radius}, Vec3{0, radius, 0});
+    balloon.add<game::buttoncode>();
+  }
+
   void add_till() {
     const Vec3 till = {harbour::market_till.position.x + 4, 0, harbour::market_till.position.z};
     Object& ending = add_ring(stage_.level, till, "endingpoint", {icons::coin, palette::green, "Drive to the till"});
     ending.get<game::Goal>().way = ways_.way(last_spot_, till);
     coin_way_.insert(coin_way_.end(), ending.get<game::Goal>().way.begin(), ending.get<game::Goal>().way.end());
     for (Drag2* drag : endings_) drag->controls.put(Drag2::last_stretch, ending);
+    // The cashier waits behind the counter, facing those who come to pay.
+    Object& cashier = stage_.level.add_child("Cashier", harbour::market_till.position + Vec3{-3.6f, 0, 0});
+    cashier.set_local_euler({0, 90, 0});
+    make_person(cashier, {.top = palette::green,
+                          .bottom = palette::navy,
+                          .hair = PersonLook::Hair::bun,
+                          .clothes = PersonLook::Clothes::uniform});
     const TillSet set = add_till_set(stage_);
+    sets_.push_back(set.root);
     course_rules_->control.put(levelcompl::end_object, set.root);
     set.root.add<OnStart>([&playing = stage_.hud.playing, &map = stage_.hud.map] {
       playing.set_active(false);
@@ -364,11 +408,12 @@ class MarketBuilder {
 
   void add_cash_machine() {
     const CashMachineSet set = add_cash_machine_set(stage_);
+    sets_.push_back(set.root);
     Object& machine = stage_.level.add_child("CashMachine", cash_machine_spot + Vec3{0, 0, 2.2f});
     machine.set_local_scale(0.45f);
     machine.add<MeshRenderer>(goods::cash_machine_front());
-    Object& ring =
-        add_ring(stage_.level, cash_machine_spot, "AtmOn", {icons::coin, palette::green, "Walk to the cash machine"});
+    Object& ring = add_ring(stage_.level, cash_machine_spot, "AtmOn",
+                            {icons::coin, palette::green, "Walk to the cash machine"}, pulse_member<game::scale2>);
     ring.set_active(true);
     ring.get<game::Goal>().look_ahead = walking_look_ahead;
     ring.get<game::Goal>().way = straight_way(walker_start, inside_door);
@@ -408,6 +453,7 @@ class MarketBuilder {
   CourseDisplay* display_ = nullptr;
   std::vector<Rect> stand_areas_;
   std::vector<Drag2*> endings_;
+  std::vector<ObjectRef> sets_;  ///< The sets that fill the screen while they are in use.
   std::vector<Vec3> coin_way_;
   Vec3 last_spot_{0};
   HallWays ways_;
