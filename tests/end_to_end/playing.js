@@ -56,15 +56,18 @@ export class GameLog {
   }
 }
 
-/** A `player` has a `log`, and can `press` a point and `lift` the finger again. */
-export async function tap(player, name) {
+/** A `player` has a `log`, and can `press` a point and `lift` the finger again. Taps the control `name`, unless a
+ * status in which `passed` holds comes first: then it taps nothing. */
+export async function tap(player, name, passed = () => false) {
   // A control that slides in is pressed once it has come to rest.
   const { statuses } = player.log;
   const standsStill = (status) => {
     const [was, is] = [statuses[statuses.indexOf(status) - 1]?.controls[name], status.controls[name]];
     return is && was && is.x === was.x && is.y === was.y;
   };
-  const { controls } = await player.log.until(`${name} to show and stand still`, standsStill);
+  const status = await player.log.until(`${name} to show and stand still`, (s) => passed(s) || standsStill(s));
+  if (!standsStill(status)) return;
+  const { controls } = status;
   await player.press(controls[name]);
   await player.log.until(`${name} to be held`, (status) => status.controls[name]?.held !== false);
   await player.lift();
@@ -77,8 +80,11 @@ async function follow(player, way, arrived) {
   const nextStep = (status) => way.find((name) => status.controls[name]);
   for (;;) {
     const status = await player.log.until("a way on", (s) => nextStep(s) || arrived(s));
-    if (!nextStep(status)) return status;
-    await tap(player, nextStep(status));
+    const step = nextStep(status);
+    if (!step) return status;
+    // A button that loads the next screen may still show while it loads, and be seen again in a status that was
+    // reported before the load ended: once it has gone, the way goes on from what shows then.
+    await tap(player, step, (s) => !s.controls[step] && (nextStep(s) || arrived(s)));
   }
 }
 
