@@ -63,9 +63,11 @@ TEST_F(LevelFlow, AnEmptyTankLosesTheLevelAndContinueFillsIt) {
 }
 
 TEST_F(LevelFlow, PausingInEveryStageStopsTheGameAndLosesNothing) {
-  for (const int level : {1, 4, 5}) {
-    SCOPED_TRACE(level);
-    begin("bus", level);
+  const std::pair<const char*, int> levels[] = {{"bus", 1},   {"bus", 4},   {"bus", 5},
+                                                {"water", 1}, {"water", 7}, {"market", 5}};
+  for (const auto& [campaign, level] : levels) {
+    SCOPED_TRACE(testing::Message() << campaign << " " << level);
+    begin(campaign, level);
     for (Ref<game::Goal> goal; play_until([&] {
                                  return state().gamewin ||
                                         (first_live<game::Goal>() && first_live<game::Goal>() != goal);
