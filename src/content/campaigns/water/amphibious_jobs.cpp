@@ -204,9 +204,7 @@ void build_run(Stage& stage, int level) {
   }
   add_coins(stage, water_way, run.coin_rows, {.gap = 9});
   add_route_supplies(stage, car, stage.route_through({run.start, run.legs.front().to}));
-  add_harbour_traffic(stage);
-  stage.set_weather(run.weather);
-  add_opening(stage, run.title, run.text);
+  set_the_scene(stage, run.weather, run.title, run.text);
 }
 
 }  // namespace

@@ -142,9 +142,7 @@ void build_trip(Stage& stage, int level) {
 
   // A row of coins every 90 m or so: the autopilot, and a player, take most of them between the buoys.
   add_coins(stage, way, std::max(6, int(controllers::length_of(way) / 90)));
-  add_harbour_traffic(stage);
-  stage.set_weather(trip.weather);
-  add_opening(stage, trip.title, trip.text);
+  set_the_scene(stage, trip.weather, trip.title, trip.text);
 }
 
 }  // namespace

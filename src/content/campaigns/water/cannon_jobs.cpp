@@ -327,9 +327,7 @@ void build_level(Stage& stage, int level) {
   const CannonJob& job = *game::row_for_level(jobs, level);
   define_shells();
   job.battle ? build_battle(stage, job) : build_target_practice(stage, job);
-  add_harbour_traffic(stage);
-  stage.set_weather(job.weather);
-  add_opening(stage, job.title, job.text);
+  set_the_scene(stage, job.weather, job.title, job.text);
 }
 
 }  // namespace

@@ -147,9 +147,7 @@ void build_rings(Stage& stage, int level) {
     win();
   });
   add_route_supplies(stage, jet_ski, way_over(route, 10));
-  add_harbour_traffic(stage);
-  stage.set_weather(run.weather);
-  add_opening(stage, run.title, run.text);
+  set_the_scene(stage, run.weather, run.title, run.text);
 }
 
 /// The ramp on its floats, with its "JET" trigger up the slope, the boom of tiles beyond it, the foam dome where the
@@ -224,9 +222,7 @@ void build_jump(Stage& stage, int level) {
     win();
   });
   add_coins(stage, way, 9);
-  add_harbour_traffic(stage);
-  stage.set_weather(jump.weather);
-  add_opening(stage, jump.title, jump.text);
+  set_the_scene(stage, jump.weather, jump.title, jump.text);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/art/amusements.h"
 #include "content/art/sea_marks.h"
+#include "content/campaigns/story.h"
 #include "content/campaigns/water/water_levels.h"
 #include "content/hud/widgets.h"
 #include "content/worlds/harbour/harbour_plan.h"
@@ -147,6 +148,12 @@ void add_harbour_traffic(Stage& stage) {
     hull.add<Floating>().tilt = 0.7f;
     make_solid_craft(boat, sailing_boat_hull, sailing_boat_hull_centre);
   }
+}
+
+void set_the_scene(Stage& stage, Weather weather, std::string_view title, std::string_view text) {
+  add_harbour_traffic(stage);
+  stage.set_weather(weather);
+  add_opening(stage, title, text);
 }
 
 }  // namespace content::water_taxi

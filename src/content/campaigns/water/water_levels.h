@@ -46,5 +46,7 @@ Object& add_player_boat(Stage& stage, BoatKind kind, const Pose& start);
 std::vector<Vec3> add_course(Stage& stage, const Course& course);
 /// Boats about the harbour: a ferry on its crossing and sail boats tacking about, clear of every course.
 void add_harbour_traffic(Stage& stage);
+/// What every water level ends its building with: the harbour's shipping, its weather, and the typed mission text.
+void set_the_scene(Stage& stage, Weather weather, std::string_view title, std::string_view text);
 
 }  // namespace content::water_taxi
