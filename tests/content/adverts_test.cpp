@@ -105,8 +105,9 @@ TEST_F(AdvertsInPlay, TheBannerTipsFitTheCampaignBeingPlayed) {
   };
   // The amphibious car sets out on the road, with the driving tips.
   const Play plays[] = {{"bus", 1, "Brake early with a heavy load!"},
-                        {"water", 1, "Push the lever up to go ahead, down to go back."},
-                        {"water", 3, "Brake early with a heavy load!"}};
+                        {"water", 1, "Lever up: ahead. Down: back."},
+                        {"water", 3, "Brake early with a heavy load!"},
+                        {"market", 1, "Drag each item into the basket."}};
   for (const auto& [campaign, level, first_tip] : plays) {
     SCOPED_TRACE(testing::Message() << campaign << " " << level);
     begin(campaign, level);
@@ -115,7 +116,13 @@ TEST_F(AdvertsInPlay, TheBannerTipsFitTheCampaignBeingPlayed) {
     ASSERT_TRUE(banner && banner->active());
     const std::vector<std::string_view>& tips = content::TipCards::tips();
     EXPECT_EQ(tips.front(), first_tip);
-    EXPECT_NE(std::find(tips.begin(), tips.end(), banner->find_child("Tip")->get<TextMesh>().text), tips.end());
+    TextMesh& shown = banner->find_child("Tip")->get<TextMesh>();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), shown.text), tips.end());
+    // The banner has room for two lines.
+    for (const std::string_view tip : tips) {
+      shown.text = tip;
+      EXPECT_LE(shown.lines().size(), 2u) << tip;
+    }
   }
 }
 
