@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
       add_command("screens", "Walks through the menus by touch, saving a picture of each", playtest::screens);
   screens.add_option("--shots", options.shots, "A folder for the pictures")->required();
   add_size(screens, options);
+  CLI::App& career = add_command("career", "Wins every level through the menus, from an empty store", playtest::career);
+  career.add_option("campaign", options.campaign, "Only this one, as `levels` names it");
+  career.add_option("--shots", options.shots, "A folder for a picture of each level's end");
+  add_size(career, options);
   add_command("components", "Plays everything once, counting the runs of each component class", playtest::components);
   add_level_choice(add_command("bench", "Measures a drawn and a headless run", playtest::bench), options);
 

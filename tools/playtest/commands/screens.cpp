@@ -5,101 +5,12 @@
 #include "engine/time/clock.h"
 #include "game/core/player.h"
 #include "game/scenery/crossing_watch.h"
-#include "playtest/album.h"
-#include "playtest/autopilot/autopilot.h"
 #include "playtest/commands/runs.h"
-#include "playtest/session.h"
+#include "playtest/menu_walk.h"
 
 namespace playtest {
-namespace {
-
-/// A walk through the front end by touch, with a picture of every screen on the way.
-class Walk {
- public:
-  explicit Walk(const Options& options) : session_(options.seed, options.screen) {
-    if (!options.shots.empty()) album_.emplace(options.shots, "screens");
-  }
-
-  /// Holds a finger on a control for a moment, then lets go and lets the game answer.
-  bool tap(std::string_view name) {
-    if (!is_reachable(name)) close_tip_card();
-    const Control* control = showing_control(name);
-    if (!control) {
-      missing_.push_back(std::string(name));
-      return false;
-    }
-    for (int frame = 0; frame < 3; ++frame) {
-      session_.hands.hold(control);
-      session_.run_frame();
-    }
-    session_.run_seconds(0.2f);
-    return true;
-  }
-  /// A tip card stands in for an advert, and closes with one tap. The first is kept in a picture.
-  void close_tip_card() {
-    if (!is_reachable("CloseAdvertBtn")) return;
-    if (!std::exchange(tip_card_seen_, true)) shoot("tip_card");
-    tap("CloseAdvertBtn");
-  }
-  static bool is_reachable(std::string_view name) {
-    const Control* control = showing_control(name);
-    return control && control->is_reachable();
-  }
-  /// Waits, as a player would, for a control to be within reach.
-  void wait_for(std::string_view name, float seconds = 4) {
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !is_reachable(name); ++frame) {
-      session_.run_frame();
-    }
-  }
-  void back_key() {
-    session_.hands.press_back();
-    session_.run_frame();
-  }
-  void wait(float seconds) { session_.run_seconds(seconds); }
-  /// Runs until a dialog has slid in, with the autopilot at the wheel or with nothing touched.
-  bool wait_for_dialog(std::string_view dialog, bool drive, float seconds = 600) {
-    Autopilot autopilot(game::arrow_steering);
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second); ++frame) {
-      if (open_dialog() == dialog) return true;
-      if (drive && !is_decided()) autopilot.act(session_.hands);
-      session_.run_frame();
-    }
-    missing_.push_back(std::string(dialog));
-    return false;
-  }
-  /// Has the autopilot drive until the condition holds.
-  void drive_until(const std::function<bool()>& condition, float seconds = 300) {
-    Autopilot autopilot(game::arrow_steering);
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
-      autopilot.act(session_.hands);
-      session_.run_frame();
-    }
-  }
-  void open_level(const std::string& campaign, int level) {
-    session_.open_level(shipped_levels(campaign, level).front());
-  }
-  void shoot(const std::string& caption) {
-    if (album_) album_->take(caption);
-    ++shots_;
-  }
-
-  Json finish() {
-    if (album_) album_->save_contact_sheet();
-    return {{"screens", shots_}, {"missing", missing_}, {"aborted_handlers", dispatcher().aborted_handlers()}};
-  }
-
- private:
-  Session session_;
-  bool tip_card_seen_ = false;
-  std::optional<Album> album_;
-  int shots_ = 0;
-  std::vector<std::string> missing_;
-};
-
-}  // namespace
-
 Json walk_screens(const Options& options) {
-  Walk walk(options);
+  MenuWalk walk(options);
   walk.wait(2.5f);
   walk.shoot("menu_privacy_notice");
   walk.tap("AdvertButtonsBtn");
