@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
   career.add_option("campaign", options.campaign, "Only this one, as `levels` names it");
   career.add_option("--shots", options.shots, "A folder for a picture of each level's end");
   add_size(career, options);
+  add_command("loads", "Loads levels again and again, watching the memory", playtest::loads)
+      .add_option("count", options.level, "Of loads; 200 if not given");
   add_command("components", "Plays everything once, counting the runs of each component class", playtest::components);
   add_level_choice(add_command("bench", "Measures a drawn and a headless run", playtest::bench), options);
 

@@ -27,6 +27,8 @@ bool monkey(const Options& options);
 bool bench(const Options& options);
 bool screens(const Options& options);
 bool components(const Options& options);
+/// Loads a level of each campaign in turn, `level` times (200 by default), and fails if memory keeps growing.
+bool loads(const Options& options);
 /// A whole career through the menus, from an empty store; `campaign` plays only that one.
 bool career(const Options& options);
 /// Free drive in a world, then a look from each of its viewpoints; `level` chooses the world.
