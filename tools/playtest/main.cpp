@@ -59,7 +59,9 @@ int main(int argc, char** argv) {
   add_command("loads", "Loads levels again and again, watching the memory", playtest::loads)
       .add_option("count", options.level, "Of loads; 200 if not given");
   add_command("components", "Plays everything once, counting the runs of each component class", playtest::components);
-  add_level_choice(add_command("bench", "Measures a drawn and a headless run", playtest::bench), options);
+  CLI::App& bench = add_command("bench", "Measures a drawn and a headless run", playtest::bench);
+  add_level_choice(bench, options);
+  add_size(bench, options);
 
   CLI::App& tour = add_command("tour", "Drives about a world and takes pictures of its sights", playtest::tour);
   tour.add_option("environment", options.level, "1 Town, 2 Farm, 3 Harbour");
