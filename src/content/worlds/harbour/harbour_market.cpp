@@ -180,9 +180,9 @@ void build_market_hall(SceneryBuilder& builder) {
   // Tall windows in the side walls, and a glazed roof lantern along the ridge over steel trusses.
   for (float z = back + 6; z < front - 4; z += 8) {
     for (const float side : {-1.f, 1.f}) {
-      // Each window shows on both faces of its wall.
+      // Each window shows on both faces of its wall; inside, in front of the paint.
       for (const float face : {1.f, -1.f}) {
-        const float x = side * (hall.width / 2 + face * (wall_thickness / 2 + 0.02f));
+        const float x = side * (hall.width / 2 + face * (wall_thickness / 2 + (face > 0 ? 0.02f : 0.05f)));
         const auto frame = walls.trim.at({x, 3.6f, z}, {0, side * face * 90, 0});
         walls.trim.plate(Vec3{0}, {3, 4}, glass);
       }
