@@ -65,6 +65,7 @@ constexpr float load_lift = goods::basket_floor - 0.5f;
 constexpr float shelf_board = 1.15f;
 /// A stand beside each spot, across the way that the goods slide.
 constexpr float shelf_from_spot = 2.8f, goods_from_spot = 2.55f, shelf_length = 1.6f, shelf_depth = 0.8f;
+constexpr float goods_scale = 1.6f;
 constexpr float point_ring_scale = 1.6f;
 /// Each spot of the course pulses with a member of its own; the seat takes the first member, the cash machine the
 /// second, and the till the family's head.
@@ -205,16 +206,20 @@ class MarketBuilder {
 
   /// The hint of the live drag, in a line under the clock.
   void add_drag_hint() {
-    Object& card = ui::add_sprite(stage_.hud.canvas, "DragHint", {0, 3.25f}, {8.5f, 0.95f}, ui::paper_look()).object();
-    TextMesh& line = ui::add_text(card, "", {0.3f, 0}, {.size = 0.5f, .color = ui::ink});
-    ui::add_icon(card, icons::grab, {-3.8f, 0}, 0.7f, palette::orange);
-    card.set_local_scale(0);
-    stage_.level.add<ui::EachFrame>([&card, &line] {
+    Sprite& card = ui::add_sprite(stage_.hud.canvas, "DragHint", {0, 3.25f}, {8.5f, 0.95f}, ui::paper_look());
+    TextMesh& line = ui::add_text(card.object(), "", {0.35f, 0}, {.size = 0.5f, .color = ui::ink, .fit_width = 8});
+    Object& hand = ui::add_icon(card.object(), icons::grab, {-3.8f, 0}, 0.7f, palette::orange).object();
+    card.object().set_local_scale(0);
+    stage_.level.add<ui::EachFrame>([&card, &line, &hand] {
       const DragCue* live = nullptr;
       for (const DragCue* cue : DragCue::all())
         if (cue->is_cue() && cue->in_hint_line) live = cue;
-      card.set_local_scale(live ? 1 : 0);
-      if (live) line.text = live->hint;
+      card.object().set_local_scale(live ? 1 : 0);
+      if (!live || line.text == live->hint) return;
+      // The card fits its line, with the hand before it.
+      line.text = live->hint;
+      card.size.x = line.extent().x + 1.5f;
+      hand.set_local_position({-card.size.x / 2 + 0.55f, 0, 0});
     });
   }
 
@@ -342,6 +347,8 @@ class MarketBuilder {
     Object& load = loads_.add_child(name, beside(goods_from_spot) + Vec3{0, shelf_board - load_lift, 0});
     if (row.axis == Drag2::Axis::y) load.set_local_position({spot.x, shelf_board - load_lift, row.slide_to});
     load.add<MeshRenderer>(goods::goods(kind));
+    // Larger than life, so that they can be seen from the seat and followed under a thumb.
+    load.set_local_scale(goods_scale);
     shown.goods = load;
     Object& handle = loads_.add_child("Handle", load.local_position());
     add_trigger<BoxCollider>(handle, Vec3{1}, Vec3{0, 0.4f, 0});
