@@ -182,6 +182,14 @@ TEST_F(LevelPanels, TheSlideSelectorPlaysTheOpenPageAndStopsAtTheLast) {
   EXPECT_EQ(level_played(), 2);
 }
 
+TEST_F(LevelPanels, TheSlideSelectorCentresItsPagesWhenItsArrowIsPressedWhileItComesIn) {
+  open(shipped("fares"), 2, 1, 0.3f);
+  ASSERT_GT(find("Item")->local_position().x, 0) << "still coming in";
+  ASSERT_TRUE(tap("NextArrow", 2.2f));
+  EXPECT_EQ(find("Item")->local_position().x, -8);
+  EXPECT_EQ(level_played(), 2);
+}
+
 TEST_F(LevelPanels, TheMapSailsToTheHighestOpenLevelAndPlaysAnyOpenStop) {
   const content::Campaign& water = stand_in("water");
   open(water, 5, 9);

@@ -25,8 +25,9 @@ class PanelTest : public testing::Test {
     EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(machine.warnings);
   }
 
-  /// Levels 1..`open_levels` are open and the rest locked, as after winning level `open_levels` - 1.
-  void open(const content::Campaign& campaign, int open_levels = 1, int current_level = 1) {
+  /// Levels 1..`open_levels` are open and the rest locked, as after winning level `open_levels` - 1. The panel has
+  /// had `settle` seconds to come in.
+  void open(const content::Campaign& campaign, int open_levels = 1, int current_level = 1, float settle = 1) {
     game.reset();
     game::state() = {};
     game = std::make_unique<Engine>(level_panel_scenes(campaign), 1);
@@ -35,7 +36,7 @@ class PanelTest : public testing::Test {
     }
     game::state().i_CurrentLevel = current_level;
     scenes().load(game::selection_scene);
-    run_seconds(1);
+    run_seconds(settle);
   }
 
   void run_frame() {

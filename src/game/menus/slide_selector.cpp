@@ -51,12 +51,14 @@ void SelectionScene::on_update() {
   if (bar) filling->get<ClippedSprite>().clip_to_width(bar->done ? 1 : bar->progress);
 }
 
-// The strip's own parent may stand anywhere, so it slides in its parent's space.
-void SelectionScene::slide(float by, const char* completion) {
-  Object& item = strip("Item");
-  tween::move_to(
-      item,
-      {.x = item.local_position().x + by, .y = 0, .time = slide_seconds, .on_complete = Message{object(), completion}});
+// The strip's own parent may stand anywhere, so it slides in its parent's space. It slides to where the page rests,
+// which is one page on from where it was: pressed while the strip still comes in, it would otherwise leave every page
+// off centre for good.
+void SelectionScene::slide(const char* completion) {
+  tween::move_to(strip("Item"), {.x = -page_width * float(pNum - 1),
+                                 .y = 0,
+                                 .time = slide_seconds,
+                                 .on_complete = Message{object(), completion}});
 }
 
 void SelectionScene::animate_pages(bool running, int from) {
@@ -77,7 +79,7 @@ void SelectionScene::nextB() {
   play->set_active(false);
   backlev->set_active(false);
   ++pNum;
-  slide(-page_width, "finals");
+  slide("finals");
   next->set_active(false);
   back->set_active(false);
   animate_pages(true);
@@ -91,7 +93,7 @@ void SelectionScene::backb() {
   --pNum;
   next->set_active(false);
   back->set_active(false);
-  slide(page_width, "final");
+  slide("final");
   animate_pages(true);
 }
 

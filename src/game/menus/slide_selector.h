@@ -41,7 +41,8 @@ class SelectionScene final : public Behaviour {
   AsyncLoad bar;
 
  private:
-  void slide(float by, const char* completion);
+  /// To the page `pNum`.
+  void slide(const char* completion);
   void animate_pages(bool running, int from = 1);
   void show_controls();
 };
