@@ -54,7 +54,7 @@ void LevelComplete::hit_target(const Collision& hit) {
     wreck(hit, row_for_level(pushes)->target);
     state().gamewin = true;
     state().timer += target_bonus;
-    state().i == 1 ? ship_phases().shipcontrols() : ship_phases().toopcontrol();
+    is_at_the_cannon() ? ship_phases().toopcontrol() : ship_phases().shipcontrols();
     ship_phases().fire();
     return;
   }
@@ -64,7 +64,7 @@ void LevelComplete::hit_target(const Collision& hit) {
 void LevelComplete::hit_first_ship(const Collision& hit) {
   // A shell that lands after the player has gone back to the helm does no harm, and leaves the boat and its
   // controls alone.
-  if (state().i == 1) return;
+  if (!is_at_the_cannon()) return;
   shiphealth& ship = first_ship();
   ship.damagehealth();
   ship.ok();
@@ -80,7 +80,7 @@ void LevelComplete::hit_second_ship(const Collision& hit) {
   object().destroy();
   if (!is_battle_level()) return;
   state().timer += second_ship_bonus;
-  if (state().i == 1) return;
+  if (!is_at_the_cannon()) return;
   shiphealth& ship = second_ship();
   ship.damagehealth();
   first_ship().ok1();

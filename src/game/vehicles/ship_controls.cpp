@@ -106,6 +106,11 @@ void BarrelEffect::on_update() {
   particels->set_active(true);
 }
 
+bool is_at_the_cannon() {
+  return std::any_of(controlshift::all().begin(), controlshift::all().end(),
+                     [](const controlshift* shift) { return shift->is_live() && shift->toopcontrol->active_self(); });
+}
+
 void controlshift::toop1() {
   state().i = 2;
   for (const ObjectRef& shown_with_boat : {toopbtn, camer, top1}) shown_with_boat->set_active(false);

@@ -79,8 +79,10 @@ class BarrelEffect final : public Behaviour {
 };
 
 /// The two HUD buttons that switch between steering the boat and manning its cannon.
-class controlshift final : public Behaviour {
+class controlshift final : public Behaviour, public Listed<controlshift> {
  public:
+  controlshift() : Listed(this) {}
+
   /// Where the cannon body sits below its anchor on the boat.
   static constexpr Vec3 mounted_position{-1881, 6.37f, 474};
   /// The throttle lever's stop.
@@ -100,5 +102,9 @@ class controlshift final : public Behaviour {
   ObjectRef boatsaver, top1, too2, canopoint, camer, toopcontrol, shipbtn, toopbtn;
   Slots truckcontrol;  ///< The boat's controls; 3 is the throttle lever.
 };
+
+/// Whether the player is at the cannon rather than at the helm. `i` cannot tell them apart: back at the helm it is
+/// the steering mode again, which may be 2.
+bool is_at_the_cannon();
 
 }  // namespace game

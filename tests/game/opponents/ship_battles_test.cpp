@@ -10,15 +10,18 @@ using ShipBattle = ShipLevel;
 
 TEST_F(ShipBattle, ThreeHitsFromTheCannonSinkAShipAndOnesFromTheHelmDoNoHarm) {
   struct Shot {
-    int mode;  ///< GameManager::i
+    bool at_cannon;
+    int steering;  ///< At the helm.
     float bar_after;
     int kills_after;
   };
-  // The second shot lands while the player is at the helm: the ship keeps its health and the boat its controls.
-  const Shot shots[] = {{2, 0.6f, 0}, {1, 0.6f, 0}, {2, 0.2f, 0}, {2, 0, 1}};
+  // The second and third shots land while the player is at the helm, steering by the arrows and by the wheel: the
+  // ship keeps its health and the boat its controls.
+  const Shot shots[] = {
+      {true, 1, 0.6f, 0}, {false, 1, 0.6f, 0}, {false, 2, 0.6f, 0}, {true, 2, 0.2f, 0}, {true, 3, 0, 1}};
   for (const Shot& shot : shots) {
-    SCOPED_TRACE(testing::Message() << "mode " << shot.mode << ", bar " << shot.bar_after);
-    state().i = shot.mode;
+    SCOPED_TRACE(testing::Message() << "at cannon " << shot.at_cannon << ", steering " << shot.steering);
+    take_place(shot.at_cannon, shot.steering);
     fly(shell_at(first->object().position()));
     EXPECT_NEAR(first->health(), shot.bar_after, 1e-4f);
     EXPECT_EQ(state().enemy, shot.kills_after);
@@ -63,7 +66,7 @@ TEST_F(ShipBattle, TheLevelIsWonOnceAtLeastTwoShipsAreDown) {
 }
 
 TEST_F(ShipBattle, AHitOnTheSecondShipAddsTimeAndLightsTheFireThatTheFirstShipHolds) {
-  state().i = 2;
+  take_place(true);
   const float timer = state().timer;
   fly(shell_at(second->object().position()));
   EXPECT_NEAR(second->health(), 1 - shiphealth::hit_damage, 1e-4f);
@@ -87,8 +90,7 @@ TEST_F(ShipBattle, ASunkBoatLosesOnceAndContinueMakesItWhole) {
   hull.bar = bar;
   hull.battle = first->object();
   // At the helm, with the wheel: the steering mode shares its number with the cannon view.
-  state().i = wheel_steering;
-  phases->toopcontrols->set_active(false);
+  take_place(false, wheel_steering);
   for (int hit = 0; hit < 5; ++hit) hull.take_hit();
   EXPECT_TRUE(state().gameover);
   EXPECT_EQ(state().popcheck, 1);
@@ -131,16 +133,16 @@ TEST_F(ShipBattle, ShellsFromEitherSideAreLostOnOtherCraftWithASplash) {
   EXPECT_TRUE(craft.get<Rigidbody>().is_kinematic()) << "it sails on";
 }
 
-class TargetPractice : public ShipLevel, public testing::WithParamInterface<int> {
+/// At the cannon, or at the helm with a steering mode.
+class TargetPractice : public ShipLevel, public testing::WithParamInterface<std::pair<bool, int>> {
  protected:
   TargetPractice() : ShipLevel(2) {}
 };
 
 TEST_P(TargetPractice, AHitOnTheTargetWinsAndHidesTheControlsInUse) {
-  const int mode = GetParam();
-  state().i = mode;
+  const auto [at_cannon, steering] = GetParam();
+  take_place(at_cannon, steering);
   phases->controls.set_scale(controlshide::all_controls, 1);
-  phases->toopcontrols->set_active(true);
   Object& target = spawn("Target", {0, 0, 60});
   target.set_tag("Projectile");
   target.add<BoxCollider>(Vec3{4});
@@ -150,11 +152,13 @@ TEST_P(TargetPractice, AHitOnTheTargetWinsAndHidesTheControlsInUse) {
   EXPECT_TRUE(state().gamewin);
   EXPECT_NEAR(state().timer, timer + LevelComplete::target_bonus, 0.5f);
   EXPECT_TRUE(phases->armed());
-  EXPECT_EQ(phases->controls[0]->local_scale() == Vec3{0}, mode == 1);
-  EXPECT_EQ(phases->toopcontrols->active(), mode == 1);
+  EXPECT_EQ(phases->controls[0]->local_scale() == Vec3{0}, !at_cannon);
+  EXPECT_FALSE(phases->toopcontrols->active());
   EXPECT_TRUE(boat().get<Rigidbody>().is_kinematic());
 }
-INSTANTIATE_TEST_SUITE_P(AtTheHelmAndAtTheCannon, TargetPractice, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(AtTheHelmAndAtTheCannon, TargetPractice,
+                         testing::Values(std::pair{false, 1}, std::pair{false, 2}, std::pair{false, 3},
+                                         std::pair{true, 2}));
 
 }  // namespace
 }  // namespace game

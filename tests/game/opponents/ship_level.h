@@ -59,6 +59,8 @@ class ShipLevel : public EngineTest {
     fade.add<Image>(Vec2{1}, Look{}).color.a = 0;
     fade.set_active(false);
     phases->fadeImg = fade;
+    // The cannon's keys show only at the cannon, which is how the view is told.
+    spawn("CannonSwitch").add<controlshift>().toopcontrol = phases->toopcontrols;
 
     first = &ship("passangership1", "Projectile", {-30, 0, 80});
     second = &ship("passangership2", "Projectile1", {30, 0, 80});
@@ -74,6 +76,12 @@ class ShipLevel : public EngineTest {
       each->toop = phases->toopcontrols;
     }
     run_frames(1);
+  }
+
+  /// At the helm `i` is the steering mode, 1 to 3; at the cannon it is 2.
+  void take_place(bool at_cannon, int steering = 1) {
+    state().i = at_cannon ? 2 : steering;
+    phases->toopcontrols->set_active(at_cannon);
   }
 
   Object& boat() {
