@@ -142,7 +142,7 @@ void GameWin::on_trigger_enter(Collider& other) {
       for (const int slot : {0, 7}) chart[slot]->get<controllers::MapIcon>().remove();
       break;
     case Extra::held_at_gate:
-      find("go_Level7")->set_active(false);
+      state().go_Level[7]->set_active(false);
       controls.set_scale(driving_controls, 0);
       hud::show_pause(false);
       break;

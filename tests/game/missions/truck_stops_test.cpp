@@ -1,5 +1,9 @@
 #include "game/missions/truck_stops.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -33,6 +37,28 @@ TEST_F(StopRules, TheLaterLevelsTakeAnyNameOnceAndTheEarlierOnesOnlyTheirOwnEver
     const GameWin::Rule* rule = run.rule_for(each.name, each.level);
     EXPECT_EQ(rule ? rule->name : "", std::string_view(each.wanted));
   }
+}
+
+TEST_F(StopRules, AtTheGateOfLevelSevenTheLevelSetGoesAndTheTruckIsHeldWithItsControlsAway) {
+  state().i_CurrentLevel = 7;
+  Object& set = spawn("Level7");
+  state().go_Level[7] = set;
+  Object& pause = spawn("PauseBtn");
+  pause.add<Sprite>(Vec2{1}, Look{});
+  pause.add<Button>(Vec2{1});
+  Object& truck = spawn("Model_Truck");
+  truck.add<BoxCollider>(Vec3{2, 2, 6});
+  truck.add<Rigidbody>().use_gravity = false;
+  auto& stops = truck.add<GameWin>();
+  for (int slot = 0; slot < 4; ++slot) stops.controls.put(slot, spawn("Control"));
+  Object& gate = spawn("Collider72", {0, 0, 2});
+  gate.set_tag("MissionCollider");
+  add_trigger<BoxCollider>(gate, Vec3{4});
+  run_frames(3);
+  EXPECT_FALSE(set.active());
+  EXPECT_TRUE(truck.get<Rigidbody>().is_kinematic());
+  EXPECT_EQ(stops.controls[0]->local_scale(), Vec3{0});
+  EXPECT_FALSE(pause.get<Button>().enabled());
 }
 
 }  // namespace
