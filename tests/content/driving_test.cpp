@@ -63,7 +63,7 @@ TEST_F(Driving, TheGearLeverSwapsThePedalAndNeutralTakesTheDriveAway) {
   EXPECT_LT(speed(), -5);
 }
 
-TEST_F(Driving, APumpChargesOnlyABalanceThatCoversItsPrice) {
+TEST_F(Driving, APumpServesOnlyTheBalanceThatItAsksForAndNeverTakesMoreThanThereIs) {
   struct Case {
     int carsno, coins, coins_after;
     bool refuelled;
@@ -72,7 +72,8 @@ TEST_F(Driving, APumpChargesOnlyABalanceThatCoversItsPrice) {
                         {2, 99, 99, false},
                         {3, 70, 0, true},
                         {3, 69, 69, false},
-                        {0, 50, 0, true},
+                        {0, 70, 20, true},  // The bike's pump asks to see 70, and charges 50.
+                        {0, 50, 50, false},
                         {1, 500, 500, false}}) {
     SCOPED_TRACE(testing::Message() << "vehicle " << c.carsno << " with " << c.coins);
     begin("bus", 1);

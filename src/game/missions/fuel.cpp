@@ -18,9 +18,11 @@ struct FuelledKind {
   int carsno;
   float burns_above_kmh;
   int model;
-  int price;
+  int needed;  ///< The balance that the pump asks to see.
+  int price;   ///< What it charges.
 };
-constexpr FuelledKind fuelled_kinds[] = {{0, 10, 0, 50}, {2, 7, 1, 100}, {3, 10, 2, 70}};
+// A pump never takes more than there is: the rickshaw's would let 50 coins pay a charge of 70.
+constexpr FuelledKind fuelled_kinds[] = {{0, 10, 0, 70, 50}, {2, 7, 1, 100, 100}, {3, 10, 2, 70, 70}};
 
 const FuelledKind* chosen_kind() {
   if (state().vehicle_list == showroom_cars) return nullptr;
@@ -85,7 +87,7 @@ void Fuelanimation::on_update() {
 
 void Fuelanimation::FuelBuy() {
   if (!chosen_kind()) return;
-  if (coins::spend(price())) return off();
+  if (coins::balance() >= chosen_kind()->needed && coins::spend(price())) return off();
   hud::show(false);
   controls[out_of_money_panel]->set_local_scale(1);
   call_after(2, &Fuelanimation::outofmoney);
