@@ -36,6 +36,19 @@ export class Phone {
     return phone;
   }
 
+  /** Before the launch: a store such as a player would have after earning `coins`. */
+  async giveSave(coins) {
+    await this.page.addInitScript((dollars) => {
+      if (!location.protocol.startsWith("http")) return;
+      // The store's own form: a line with the FNV-1a checksum of the JSON text that follows it.
+      const text = `${JSON.stringify({ Dollars: dollars })}\n`;
+      let hash = 0x811c9dc5;
+      for (const byte of new TextEncoder().encode(text)) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+      if (localStorage.getItem("oddjobs/progress.save") === null)
+        localStorage.setItem("oddjobs/progress.save", `${hash.toString(16).padStart(8, "0")}\n${text}`);
+    }, coins);
+  }
+
   async launch() {
     await this.page.goto("about:blank");
     this.log = new GameLog();
@@ -46,6 +59,12 @@ export class Phone {
   press(...points) {
     const touchPoints = points.map(({ x, y }, id) => ({ x, y, id }));
     return this.devtools.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints });
+  }
+
+  /** Moves the fingers that are down to these points, in the same order. */
+  move(...points) {
+    const touchPoints = points.map(({ x, y }, id) => ({ x, y, id }));
+    return this.devtools.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints });
   }
 
   lift() {

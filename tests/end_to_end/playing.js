@@ -88,6 +88,39 @@ async function follow(player, way, arrived) {
   }
 }
 
+/** Past the first launch's privacy and consent questions, to the main menu. */
+export function getToTheMenu(player) {
+  return follow(player, ["PrivacyAccept", "ConsentAcceptBtn", "CloseAdvertBtn"], (status) => status.controls.PlayButton);
+}
+
+/** The controls that move the player, whatever it drives or if it walks. */
+export const MOVING_CONTROLS = ["Throttle", "Pedal", "Stick", "ThrottleLever"];
+
+/** From the main menu into the first level of a campaign, buying its place if `buy` says so, until the player
+ * can move. */
+export async function startCampaign(player, { mode, place, buy }) {
+  for (const name of ["PlayButton", mode, "ModeNext", place]) await tap(player, name);
+  if (buy) await tap(player, "BuyEnvironment");
+  await tap(player, "EnvironmentGo");
+  await tap(player, "PlayBtn");
+  return follow(player, ["CloseAdvertBtn", "StartBtn"], (status) =>
+    MOVING_CONTROLS.some((name) => status.controls[name]),
+  );
+}
+
+/** Works the first moving control that shows, as a thumb would, until the player has gone some metres. */
+export async function moveOff(player, status) {
+  const name = MOVING_CONTROLS.find((each) => status.controls[each]);
+  const { x, y, height } = status.controls[name];
+  const from = status.player;
+  await player.press({ x, y });
+  // A pedal is held; the stick and the lever are pushed up.
+  if (name === "Stick" || name === "ThrottleLever") await player.move({ x, y: y - height * 0.45 });
+  await player.log.until(`the player to move by ${name}`, ({ player: at }) => Math.hypot(at.x - from.x, at.z - from.z) >= 3);
+  await player.lift();
+  return name;
+}
+
 export function getToDriving(player) {
   return follow(player, WAY_TO_THE_ROAD, (status) => status.vehicle && status.controls.Throttle);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/time/clock.h"
 #include "engine/ui/control.h"
+#include "game/core/player.h"
 #include "game/core/progress_store.h"
 
 namespace platform {
@@ -47,6 +48,16 @@ Json players_vehicle() {
   return vehicle;
 }
 
+/// Where the player is, on foot, at the wheel or at the helm; null before there is one.
+Json player() {
+  for (const game::Player* player : game::Player::all()) {
+    if (!player->is_live() || !player->body()) continue;
+    const Vec3 at = player->body()->position();
+    return {{"x", int(at.x)}, {"z", int(at.z)}, {"walking", player->is_walking()}};
+  }
+  return nullptr;
+}
+
 void log_status(bool running) {
   if (!host().wants_debug_log()) return;
   const Json status = {{"running", running},
@@ -57,6 +68,7 @@ void log_status(bool running) {
                        {"tilt", input().tilt()},
                        {"coins", game::coins::balance()},
                        {"vehicle", players_vehicle()},
+                       {"player", player()},
                        {"controls", reachable_controls()}};
   debug_log("status {}", status.dump());
 }
