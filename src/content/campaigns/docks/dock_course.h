@@ -9,6 +9,7 @@ namespace content::dock_wars {
 
 /// The player's car, a sturdy jeep unless a level says otherwise, at a pose with its camera. It collects coins,
 /// answers to the arrows, the wheel or tilt, and is put back on the road when it overturns or leaves the world.
+/// The car is tagged "myCar", and its "Bumpers", a solid shell just outside its body, "Player".
 Object& add_player_car(Stage& stage, const Pose& start,
                        const VehicleChoice& choice = {.kind = VehicleKind::jeep, .paint = palette::orange});
 
