@@ -11,7 +11,7 @@ void Shot::on_physics_step() {
   const float length = glm::length(stretch);
   if (length <= 0) return;
   const Vec3 from = object().position();
-  if (const auto hit = raycast({from, stretch / length}, length, {.ignored_body = fired_by.get()}))
+  if (const auto hit = raycast({from, stretch / length}, length, {.ignored_body = fired_by ? fired_by.get() : nullptr}))
     return strike(*hit->collider, hit->point, hit->normal);
   object().set_position(from + stretch);
 }

@@ -136,13 +136,11 @@ void HealthPlayer::kill(projectileShooter& soldier, Object& part) {
   soldier.object().destroy(removal_delay);
 }
 
-void EnemyHealth::on_start() { Bloodimg = find("BloodImage"); }
-
 void EnemyHealth::on_collision_enter(const Collision& hit) {
   // The bullet is spent on whatever it strikes, so it hurts the player once at most.
   if (hit.other.tag() != "Player" || state().gameover) return;
   hit.other.get<controllers::Shooter>().health -= health_damage;
-  Image& health = find("Healthfilling")->get<Image>();
+  Image& health = Healthfilling->get<Image>();
   health.set_fill_amount(health.fill_amount() - bar_damage);
   switch_image(Bloodimg, true);
   call_after(flash_seconds, &EnemyHealth::Blood);

@@ -82,7 +82,8 @@ class HealthPlayer final : public Behaviour {
 Image& soldier_bar(const Object& soldier);
 
 /// On a soldier's bullet: its hit on the player takes health off the player and the HUD's bar, and flashes the
-/// blood image; the hit that empties the bar loses the level.
+/// blood image; the hit that empties the bar loses the level. The bar and the image are the HUD's objects
+/// "Healthfilling" and "BloodImage", given by the scene since the HUD may be hidden behind a dialog.
 class EnemyHealth final : public Behaviour {
  public:
   static constexpr float health_damage = 10, bar_damage = 0.1f;
@@ -90,13 +91,12 @@ class EnemyHealth final : public Behaviour {
   /// Sums of tenths fall a hair short of 0.
   static constexpr float empty_below = 1e-3f;
 
-  void on_start() override;
   void on_collision_enter(const Collision& hit) override;
 
   void Blood();
   void wait();
 
-  ObjectRef Bloodimg;
+  ObjectRef Healthfilling, Bloodimg;
 };
 
 /// On a walking figure on a path: it stops while the player is near, and walks on after.

@@ -49,7 +49,9 @@ class SoldierLevel : public EngineTest {
 
     scene().define_template("Bullet", [](Object& bullet) {
       bullet.add<controllers::Shot>();
-      bullet.add<EnemyHealth>();
+      auto& rules = bullet.add<EnemyHealth>();
+      rules.Healthfilling = find("Healthfilling");
+      rules.Bloodimg = find("BloodImage");
     });
     scene().define_template("Round", [](Object& round) {
       round.set_tag("Boss");

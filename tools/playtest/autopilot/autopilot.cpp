@@ -32,6 +32,7 @@ Autopilot::Autopilot(game::SteeringMode steering) {
   skills_.push_back(working());
   skills_.push_back(typing());
   skills_.push_back(dragging());
+  skills_.push_back(skirmishing());
   skills_.push_back(pressing_prompts());
   skills_.push_back(sailing(steering));
   skills_.push_back(driving(steering));

@@ -36,6 +36,8 @@ std::unique_ptr<Skill> gunnery();
 std::unique_ptr<Skill> sailing(game::SteeringMode steering);
 std::unique_ptr<Skill> driving(game::SteeringMode steering);
 std::unique_ptr<Skill> walking();
+/// On foot with a gun: walks to the soldier that the guide marks and fires while the aim help has one.
+std::unique_ptr<Skill> skirmishing();
 std::unique_ptr<Skill> pedalling();
 /// Drags the pulsing handle to where its hint says.
 std::unique_ptr<Skill> dragging();
