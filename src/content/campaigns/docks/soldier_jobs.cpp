@@ -14,6 +14,7 @@
 #include "content/worlds/harbour/harbour_sites.h"
 #include "controllers/character/shot.h"
 #include "controllers/paths/path_follower.h"
+#include "controllers/roads/lane.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
 #include "engine/physics/collider.h"
@@ -94,25 +95,25 @@ const Fight yard_watch{
                  {{{80, -72}, {100, -76}}, 1.2f}},
     .cover = {{{88, -38}, 90}, {{103, -51}, 0}, {{85, -58}, 90, 2}, {{105, -68}, 90}},
 };
-// Pairs and single soldiers, each out of the others' reach as far as the yard allows: by the west stacks, in the
-// lane, by the east stacks and out on the crane quay.
+// Soldiers on their own, spread through the yard and round it: by the stacks, in the lane, out on the crane quay
+// and in the street on the east side.
 const Fight yard_at_dusk{
-    .soldiers = {{{{62, -22}, {74, -22}, {74, -30}, {62, -30}}, 1.5f},
-                 {{{66, -33}, {76, -26}}, 1.4f, 0.5f},
-                 {{{90, -50}, {90, -64}, {100, -64}, {100, -50}}, 1.5f},
-                 {{{96, -76}, {108, -78}}, 1.4f, 0.4f},
-                 {{{84, -66}, {84, -78}}, 1.6f, 0.6f},
-                 {{{122, -20}, {138, -20}}, 1.4f},
-                 {{{124, -28}, {136, -33}, {124, -33}}, 1.5f, 0.3f},
-                 {{{55, 5}, {75, 5}}, 1.3f, 0.5f},
-                 {{{132, 5}, {150, 5}}, 1.3f}},
+    .soldiers = {{{{60, -19}, {76, -23}}, 1.4f},
+                 {{{122, -18}, {140, -22}}, 1.4f, 0.5f},
+                 {{{92, -48}, {100, -56}}, 1.2f},
+                 {{{82, -78}, {98, -79}}, 1.5f, 0.3f},
+                 {{{110, -64}, {112, -78}}, 1.4f, 0.6f},
+                 {{{38, 5}, {54, 5}}, 1.3f, 0.5f},
+                 {{{144, 5}, {158, 5}}, 1.3f},
+                 {{{147, -34}, {147, -54}}, 1.4f, 0.4f},
+                 {{{96, -30}, {104, -34}}, 1.2f, 0.5f}},
     .cover = {{{70, -36}, 90},
-              {{86, -44}, 0, 2},
-              {{103, -57}, 0},
-              {{93, -71}, 90, 2},
-              {{116, -26}, 0},
-              {{130, -38}, 90},
-              {{80, -26}, 0}},
+              {{86, -42}, 0, 2},
+              {{104, -46}, 0},
+              {{93, -68}, 90, 2},
+              {{116, -28}, 0},
+              {{130, -40}, 90},
+              {{80, -27}, 0}},
 };
 const Fight quay_watch{
     .soldiers = {{{{86, -26}, {108, -30}}, 1.2f},
@@ -156,7 +157,7 @@ const SoldierJob jobs[] = {
      .title = "Last Stand in the Yard",
      .text = "The whole platoon is in the yard tonight. Take out eight soldiers before they take you out. Move "
              "from cover to cover.",
-     .start = {{96, 0, -11}, 180},
+     .start = {{96, 0, 6}, 180},
      .fight = yard_at_dusk,
      .weather = Weather::clear_night},
 };
@@ -325,22 +326,25 @@ enemycomplete& add_fight(Stage& stage, Object& parent, const Fight& fight, const
   return levels;
 }
 
-/// From the start to the nearest soldier's beat, from there to the nearest of the rest, and so on: the way that the
-/// guide takes a player, more or less.
-std::vector<Vec3> way_past_the_soldiers(Vec3 start, const Fight& fight) {
-  std::vector<Vec3> beats;
-  for (const Beat& beat : fight.soldiers) beats.push_back(on_ground(beat.turns.front()));
-  std::vector<Vec3> way;
-  Vec3 at = start;
-  while (!beats.empty()) {
-    const auto nearest = std::min_element(beats.begin(), beats.end(),
-                                          [at](Vec3 a, Vec3 b) { return glm::distance(a, at) < glm::distance(b, at); });
-    const std::vector<Vec3> leg = straight_way(at, *nearest);
-    way.insert(way.end(), leg.begin(), leg.end());
-    at = *nearest;
-    beats.erase(nearest);
+/// Where a soldier is when the level begins.
+Vec3 first_post(const Beat& beat) {
+  std::vector<Vec3> loop;
+  for (const Vec2 turn : beat.turns) loop.push_back(on_ground(turn));
+  loop.push_back(loop.front());
+  return controllers::point_along(loop, beat.start_share * controllers::length_of(loop));
+}
+
+/// The way from the start towards the soldier nearest it, whom the guide shows first, stopping short of the
+/// soldier's reach.
+std::vector<Vec3> way_in(Vec3 start, const Fight& fight) {
+  constexpr float short_of_the_soldier = 26;
+  Vec3 nearest = first_post(fight.soldiers.front());
+  for (const Beat& beat : fight.soldiers) {
+    const Vec3 at = first_post(beat);
+    if (glm::distance(at, start) < glm::distance(nearest, start)) nearest = at;
   }
-  return way;
+  const float length = glm::distance(start, nearest);
+  return straight_way(start, glm::mix(start, nearest, std::max(0.f, length - short_of_the_soldier) / length));
 }
 
 /// The soldiers take up their beats once the level's title card has gone and the countdown runs.
@@ -356,9 +360,10 @@ void build_fight(Stage& stage, int level) {
   const Gunner gunner = add_gunner(stage, stage.level, job.start);
   define_bullets(gunner.controls);
   Object& yard = stage.level.add_child("Yard");
+  // Laid before the soldiers' markers, which coins keep clear of.
+  add_coins(stage, way_in(job.start.position, job.fight), 5, {.gap = 1.2f});
   add_fight(stage, yard, job.fight, gunner);
   begin_with_the_countdown(stage, yard);
-  add_coins(stage, way_past_the_soldiers(job.start.position, job.fight), 8, {.gap = 3});
   set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
 }
 
