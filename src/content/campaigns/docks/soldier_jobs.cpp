@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "content/art/combat_effects.h"
+#include "content/art/pickups.h"
 #include "content/art/soldiers.h"
 #include "content/campaigns/docks/dock_course.h"
 #include "content/campaigns/docks/docks_levels.h"
@@ -115,8 +116,16 @@ const Fight yard_at_dusk{
               {{130, -40}, 90},
               {{80, -27}, 0}},
 };
+const Fight yard_in_the_rain{
+    .soldiers = {{{{86, -30}, {106, -30}}, 1.2f},
+                 {{{90, -50}, {90, -66}}, 1.2f, 0.5f},
+                 {{{104, -44}, {110, -70}}, 1.3f},
+                 {{{80, -74}, {100, -78}}, 1.2f, 0.3f},
+                 {{{120, -22}, {136, -26}}, 1.3f, 0.6f}},
+    .cover = {{{95, -40}, 90}, {{98, -60}, 0, 2}, {{84, -62}, 90}, {{114, -34}, 0}},
+};
 const Fight quay_watch{
-    .soldiers = {{{{86, -26}, {108, -30}}, 1.2f},
+    .soldiers = {{{{86, -34}, {108, -38}}, 1.2f},
                  {{{94, -46}, {104, -60}}, 1.2f, 0.5f},
                  {{{80, -64}, {80, -44}}, 1.2f},
                  {{{108, -74}, {90, -78}}, 1.3f, 0.3f},
@@ -133,10 +142,10 @@ const SoldierJob jobs[] = {
      .fight = yard_watch},
     {.level = 4,
      .title = "The Borrowed Jeep",
-     .text = "Walk to the jeep that waits for you by the fish market, take it, and park it by the lighthouse. Stop "
-             "right in the bay.",
-     .start = {{60, 0, -12}, 90},
-     .drive = Drive{.car = {{148, 0, -80}, 0}, .stop = harbour::lighthouse_lane.moved({0, 0, 8}, 0)}},
+     .text = "The soldiers want the harbour's jeep. Walk to it by the fish market before they do, and hide it "
+             "up the lighthouse lane: stop right in the bay.",
+     .start = {{70, 0, -97}, 90},
+     .drive = Drive{.car = harbour::fish_market, .stop = harbour::lighthouse_lane.moved({0, 0, 8}, 0)}},
     {.level = 5,
      .title = "Drop at the Gate",
      .text = "Drive to the container gate and stop in the bay. Then get out and clear the yard: four soldiers "
@@ -149,9 +158,9 @@ const SoldierJob jobs[] = {
      .title = "Tickets, Then Trouble",
      .text = "Collect the three dock passes along the quay. Then soldiers come for you in the container yard: "
              "take four of them out.",
-     .start = {{20, 0, -11}, 90},
-     .tickets = {{40, -12}, {66, -11}, {128, -12}},
-     .fight = yard_watch,
+     .start = {{18, 0, -11.5f}, 90},
+     .tickets = {{38, -12}, {52, -11}, {66, -12}},
+     .fight = yard_in_the_rain,
      .weather = Weather::rainy_day},
     {.level = 10,
      .title = "Last Stand in the Yard",
@@ -218,6 +227,7 @@ struct Gunner {
 
 Gunner add_gunner(Stage& stage, Object& parent, const Pose& start) {
   Object& walker = stage.add_walker(parent, start);
+  Object& camera = Stage::add_follow_camera(stage.level, walker, walking_depth);
   walker.set_tag("Player");
   Object& body = walker.child("Person/Body");
   const Rifle rifle = add_rifle(body);
@@ -232,7 +242,6 @@ Gunner add_gunner(Stage& stage, Object& parent, const Pose& start) {
   // Soldiers open fire within 25 m: the player has to come nearer than that to hit back.
   shooter.settings.range = 18;
   shooter.settings.interval = 0.4f;
-  Object& camera = Stage::add_follow_camera(parent, walker, walking_depth);
   auto& aim = stage.hud.playing.add_child("Gun").add<game::weaponcount>();
   aim.player = walker;
   return {walker, camera, shooter, ui::add_shooter_controls(stage.hud.playing, shooter, aim)};
@@ -367,12 +376,177 @@ void build_fight(Stage& stage, int level) {
   set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
 }
 
+/// Three passes along the quay, on foot with the gun lowered; the third brings the soldiers, and the gun's keys.
+void build_tickets_then_fight(Stage& stage, int level) {
+  using game::Ticket;
+  const SoldierJob& job = job_of(level);
+  const Gunner gunner = add_gunner(stage, stage.level, job.start);
+  define_bullets(gunner.controls);
+  std::vector<Vec3> walk{job.start.position};
+  for (const Vec2 ticket : job.tickets) walk.push_back(on_ground(ticket));
+  std::vector<Vec3> way;
+  for (size_t i = 1; i < walk.size(); ++i) {
+    const std::vector<Vec3> leg = straight_way(walk[i - 1], walk[i]);
+    way.insert(way.end(), leg.begin(), leg.end());
+  }
+  add_coins(stage, way, 5, {.gap = 1.5f});
+
+  Object& yard = stage.level.add_child("Yard");
+  add_fight(stage, yard, job.fight, gunner);
+  yard.set_active(false);
+
+  auto& collector = gunner.walker.add<Ticket>();
+  Object& button = Hud::add_action_button(stage.hud.actions, "TicketBtn", icons::ticket, "Take", "Take the pass",
+                                          {collector, &Ticket::tickbtn});
+  button.get<Button>().on_click.add([&chime = stage.level.add<AudioSource>(sounds::time_bonus())] { chime.play(); });
+  button.set_active(false);
+  collector.ticketbtn = button;
+  collector.storybg = add_story_step(stage, "Soldiers in the yard! Raise your gun and take four of them out.");
+  collector.storytext = spare_slots(Ticket::text_slots);
+  collector.tickets = spare_slots(Ticket::ticket_slots);
+  collector.points = spare_slots(Ticket::point_slots);
+  collector.controls = spare_slots(Ticket::control_slots);
+  const Ticket::Round& round = *Ticket::round_of(level);
+  for (int i = 0; i < Ticket::tickets_to_take; ++i) {
+    Object& ring =
+        add_ring(stage.level, walk[size_t(i) + 1], "Ticket",
+                 {icons::ticket, palette::pink, formatted("Fetch dock pass {} of {}", i + 1, Ticket::tickets_to_take)});
+    Object& model = ring.add_child("Ticket", y_axis * 1.1f);
+    model.add<MeshRenderer>(pickups::ticket());
+    model.add<game::LoopRotateQib>();
+    i == 0 ? ring.set_active(true) : collector.points.put(round.first_point + i - 1, ring);
+    collector.tickets.put(round.first_ticket + i, stage.hud.add_badge(icons::ticket, palette::pink));
+  }
+  // The third pass brings the soldiers, and the gun: its keys and its bar, raised.
+  collector.points.put(5, yard);
+  Object& raised = stage.level.add_child("GunRaised");
+  raised.add<OnStart>([&shooter = gunner.shooter] { shooter.set_enabled(true); });
+  raised.set_active(false);
+  const ObjectRef second_part[] = {gunner.controls.fire, gunner.controls.aim, gunner.controls.health, raised};
+  for (int slot = 0; slot < 4; ++slot) {
+    collector.controls.put(Ticket::second_part_controls.first() + slot, second_part[slot]);
+    second_part[slot]->set_active(false);
+  }
+  gunner.shooter.set_enabled(false);
+  set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
+}
+
+/// The car's camera, which add_player_car puts last among the driving views.
+Object& camera_of_car(Stage& stage) {
+  const auto& views = stage.vehicle_views.children();
+  return *views.back();
+}
+
+Object& add_parking_stop(Stage& stage, const Pose& stop, std::string hint) {
+  Object& bay = add_bay(stage.level, stop, vehicle_size(VehicleKind::jeep), "Parking",
+                        {icons::parking, palette::green, std::move(hint)});
+  return bay;
+}
+
+/// The drive to the gate, the driver out behind the fade, and the fight on foot.
+void build_drive_then_fight(Stage& stage, int level) {
+  const SoldierJob& job = job_of(level);
+  const Drive& drive = *job.drive;
+  Object& car = add_player_car(stage, job.start);
+  Object& car_camera = camera_of_car(stage);
+  Object& bay = add_parking_stop(stage, drive.stop, "Park in the bay by the container gate");
+  bay.set_active(true);
+  add_route_supplies(stage, car, stage.route_through({job.start, drive.stop}));
+
+  // The driver gets out on the yard's side of the car, facing the gate.
+  const Pose beside_car = drive.stop.moved({3, 0, 0}, 90);
+  Object& anchor = add_anchor_for(stage.level, park::walker_spot, beside_car);
+  const Gunner gunner = add_gunner(stage, anchor, beside_car);
+  gunner.walker.set_active(false);
+  gunner.camera.set_active(false);
+  define_bullets(gunner.controls);
+  Object& yard = stage.level.add_child("Yard");
+  add_fight(stage, yard, job.fight, gunner);
+  yard.set_active(false);
+
+  auto& stop = car.add<park>();
+  stop.fadeImg = stage.hud.fade;
+  stop.carc = spare_slots(park::car_slots);
+  stop.carc.put(1, stage.hud.controls.driving);
+  stop.parc = spare_slots(park::foot_slots);
+  const ObjectRef on_foot[] = {stage.hud.controls.walking, gunner.controls.fire, gunner.controls.aim,
+                               gunner.controls.health};
+  for (int slot = 0; slot < 4; ++slot) {
+    stop.parc.put(slot, on_foot[slot]);
+    if (slot > 0) on_foot[slot]->set_active(false);
+  }
+  stop.parc.put(park::minimap_slot, stage.hud.minimap->object());
+  Object& story = add_story_step(stage, "Out you get. Four soldiers must go down before they drive you off.");
+  story.set_local_scale(1);
+  story.set_active(false);
+  stop.player = {car_camera, gunner.camera, gunner.walker, story, yard};
+  set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
+}
+
+/// On foot to the jeep, which comes behind a fade, and the drive to the parking stop that ends the level.
+void build_walk_then_drive(Stage& stage, int level) {
+  const SoldierJob& job = job_of(level);
+  const Drive& drive = *job.drive;
+  Object& walker = stage.add_walker(stage.level, job.start);
+  Object& walking_camera = Stage::add_follow_camera(stage.level, walker, walking_depth);
+
+  Object& car = add_player_car(stage, drive.car);
+  Object& car_camera = camera_of_car(stage);
+  car_camera.set_active(false);
+  const enemycomplete::HandOver& spot = *game::row_for_level(enemycomplete::hand_overs, level);
+  car.set_parent(add_anchor_for(stage.level, spot.car, drive.car), Space::world);
+  car.set_active(false);
+  Object& bay = add_parking_stop(stage, drive.stop, "Park in the bay up the lighthouse lane");
+  add_route_supplies(stage, car, stage.route_through({drive.car, drive.stop}));
+
+  // On the pavement beside where the jeep will be, the walk ends, and a press brings it.
+  const Vec3 door = drive.car.point({2.8f, 0, 0});
+  Object& ring = add_ring(stage.level, door, "", {icons::car, palette::blue, "Walk to the jeep"});
+  ring.get<game::Goal>().way = straight_way(job.start.position, door);
+  ring.set_active(true);
+  add_coins(stage, straight_way(job.start.position, door), 3, {.gap = 1.5f});
+
+  auto& levels = stage.controller.object().add<enemycomplete>();
+  levels.fadeImg = stage.hud.fade;
+  levels.contr = spare_slots(enemycomplete::foot_slots);
+  levels.contr1 = spare_slots(enemycomplete::car_slots);
+  levels.contr1.put(0, stage.hud.controls.driving);
+  levels.contr1.put(enemycomplete::minimap_slot, stage.hud.minimap->object());
+  Object& offer = ui::add_shown_while(stage.hud.actions, "JeepOffer", [walker = ObjectRef(walker), door] {
+    return walker->active() && flat_distance(walker->position(), door) < 2.2f;
+  });
+  Hud::add_action_button(offer, "JeepBtn", icons::enter, "Get in", "Take the jeep",
+                         {levels, &enemycomplete::startfading});
+  Object& story = add_story_step(stage, "Now drive it up the lighthouse lane and park it in the bay.");
+  story.set_local_scale(1);
+  story.set_active(false);
+  levels.player = spare_slots(enemycomplete::story_slots);
+  levels.player.put(enemycomplete::walking, walker);
+  levels.player.put(enemycomplete::walking_view, walking_camera);
+  levels.player.put(enemycomplete::driving_view, car_camera);
+  levels.player.put(enemycomplete::car, car);
+  levels.player.put(enemycomplete::extra_at_4, bay);
+  levels.player.put(enemycomplete::removed, ring);
+  levels.player.put(enemycomplete::panel, story);
+
+  auto& stop = car.add<park>();
+  stop.fadeImg = stage.hud.fade;
+  stop.carc = spare_slots(park::car_slots);
+  stop.parc = spare_slots(park::foot_slots);
+  stop.player = spare_slots(park::story_slots);
+  set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
+}
+
 }  // namespace
 
 std::vector<FamilyLevel> soldier_levels() {
   std::vector<FamilyLevel> levels;
   for (const SoldierJob& job : jobs) {
-    if (job.level == 3 || job.level == 10) levels.push_back({{job.level, job.title, job.start}, build_fight});
+    const auto build = job.level == 4   ? build_walk_then_drive
+                       : job.level == 5 ? build_drive_then_fight
+                       : job.level == 6 ? build_tickets_then_fight
+                                        : build_fight;
+    levels.push_back({{job.level, job.title, job.start}, build});
   }
   return levels;
 }
