@@ -90,7 +90,8 @@ std::vector<Vec3> straight_way(Vec3 from, Vec3 to) {
 // The yard's stacks fill its west and east sides; the lane between them, from the gate on the quay street to the
 // fence at the back, is where the soldiers keep watch, among containers set down on their own.
 const Fight yard_watch{
-    .soldiers = {{{{84, -30}, {104, -30}, {104, -36}, {84, -36}}, 1.2f},
+    // The first comes up to the gate on its round: a player who stands about on the quay is shot at.
+    .soldiers = {{{{84, -30}, {104, -30}, {104, -20}, {84, -20}}, 1.2f},
                  {{{97, -50}, {97, -66}}, 1.1f, 0.25f},
                  {{{110, -40}, {110, -76}}, 1.3f, 0.5f},
                  {{{80, -72}, {100, -76}}, 1.2f}},
@@ -352,8 +353,11 @@ std::vector<Vec3> way_in(Vec3 start, const Fight& fight) {
     const Vec3 at = first_post(beat);
     if (glm::distance(at, start) < glm::distance(nearest, start)) nearest = at;
   }
+  constexpr float clear_of_the_start = 3;
   const float length = glm::distance(start, nearest);
-  return straight_way(start, glm::mix(start, nearest, std::max(0.f, length - short_of_the_soldier) / length));
+  const Vec3 towards = (nearest - start) / length;
+  return straight_way(start + towards * clear_of_the_start,
+                      start + towards * std::max(clear_of_the_start, length - short_of_the_soldier));
 }
 
 /// The soldiers take up their beats once the level's title card has gone and the countdown runs.
@@ -370,7 +374,7 @@ void build_fight(Stage& stage, int level) {
   define_bullets(gunner.controls);
   Object& yard = stage.level.add_child("Yard");
   // Laid before the soldiers' markers, which coins keep clear of.
-  add_coins(stage, way_in(job.start.position, job.fight), 5, {.gap = 1.2f});
+  add_coins(stage, way_in(job.start.position, job.fight), 6, {.gap = 1.2f});
   add_fight(stage, yard, job.fight, gunner);
   begin_with_the_countdown(stage, yard);
   set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
