@@ -1,5 +1,6 @@
 #include "game/opponents/soldiers.h"
 
+#include "controllers/car/car_controller.h"
 #include "controllers/character/shooter.h"
 #include "controllers/character/shot.h"
 #include "controllers/character/walker.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "game/core/game_controller.h"
+#include "game/missions/parking_stop.h"
 #include "game/opponents/soldier_completion.h"
 #include "support/engine_test.h"
 
@@ -235,6 +237,48 @@ TEST_F(SoldierLevel, TheAimingButtonLowersTheGunAndRaisesItAgainWithStrafing) {
   button.down();
   EXPECT_TRUE(gun->enabled() && gun->always_aim);
   EXPECT_EQ(gun->locomotion, controllers::Locomotion::strafing);
+}
+
+TEST_F(SoldierLevel, TheStoryDriveEndsWithAStopAtFiveKmhOrLessInTheParkingArea) {
+  state().i_CurrentLevel = 4;
+  state().b_IsTimeEnable = true;
+  for (int slot = 0; slot < enemycomplete::car_slots; ++slot) levels->contr1.put(slot, spawn("CarControl"));
+  Object& car = spawn("Car", {50, 0.6f, 0});
+  auto& body = car.add<Rigidbody>();
+  body.use_gravity = false;
+  car.add<BoxCollider>(Vec3{1.8f, 1.2f, 4});
+  car.add<controllers::CarController>();
+  auto& stop = car.add<park>();
+  for (Slots* slots : {&stop.carc, &stop.parc, &stop.player}) *slots = Slots(park::foot_slots, spawn("Part"));
+  stop.carc.put(park::parked_cue, spawn("Parked"));
+  stop.carc[park::parked_cue]->set_active(false);
+  Object& area = spawn("Bay", {50, 1, 0});
+  area.set_tag("Parking");
+  add_trigger<BoxCollider>(area, Vec3{4, 3, 6});
+  const ObjectRef bay = area;
+
+  struct Case {
+    float metres_a_second;
+    bool stops;
+  };
+  // 5 km/h is 1.39 m/s.
+  for (const Case& each : {Case{2.5f, false}, Case{1.5f, false}, Case{1.3f, true}}) {
+    SCOPED_TRACE(each.metres_a_second);
+    for (int frame = 0; frame < 5 && bay; ++frame) {
+      car.set_position({50, 0.6f, 0});
+      body.set_velocity({0, 0, each.metres_a_second});
+      run_frames(1);
+    }
+    EXPECT_EQ(!bay, each.stops);
+  }
+  EXPECT_TRUE(body.is_kinematic());
+  EXPECT_TRUE(state().gamewin);
+  EXPECT_TRUE(stop.carc[park::parked_cue]->active());
+  EXPECT_EQ(levels->contr1[0]->local_scale(), Vec3{0}) << "the car's controls are put away";
+  EXPECT_FALSE(state().b_IsTimeEnable) << "the clock stops";
+  EXPECT_FALSE(level_controller().win);
+  run_seconds(park::end_delay + 0.1f);
+  EXPECT_TRUE(level_controller().win);
 }
 
 }  // namespace
