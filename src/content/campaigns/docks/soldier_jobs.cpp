@@ -360,11 +360,24 @@ std::vector<Vec3> way_in(Vec3 start, const Fight& fight) {
                       start + towards * std::max(clear_of_the_start, length - short_of_the_soldier));
 }
 
-/// The soldiers take up their beats once the level's title card has gone and the countdown runs.
-void begin_with_the_countdown(Stage& stage, Object& soldiers) {
-  soldiers.set_active(false);
-  stage.level.add<ui::EachFrame>([soldiers = ObjectRef(soldiers), begun = false]() mutable {
-    if (!begun && game::countdown_runs()) soldiers->set_active(begun = true);
+/// The soldiers stand at their posts behind the level's title card, and take up their beats and their guns once it
+/// has gone and the countdown runs.
+void begin_with_the_countdown(Stage& stage, Object& yard) {
+  std::vector<Ref<Behaviour>> held;
+  for (size_t i = 0; i < yard.children().size(); ++i) {
+    Object& soldier = yard.child(i);
+    auto* rules = soldier.try_get<game::projectileShooter>();
+    if (!rules) continue;
+    for (Behaviour* each :
+         {static_cast<Behaviour*>(rules), static_cast<Behaviour*>(&soldier.get<controllers::PathFollower>())}) {
+      each->set_enabled(false);
+      held.emplace_back(*each);
+    }
+  }
+  stage.level.add<ui::EachFrame>([held = std::move(held), begun = false]() mutable {
+    if (begun || !game::countdown_runs()) return;
+    begun = true;
+    for (const Ref<Behaviour>& each : held) each->set_enabled(true);
   });
 }
 
