@@ -1,30 +1,19 @@
 #include <optional>
 
-#include "content/art/combat_effects.h"
 #include "content/art/pickups.h"
-#include "content/art/soldiers.h"
 #include "content/campaigns/docks/dock_course.h"
 #include "content/campaigns/docks/docks_levels.h"
+#include "content/campaigns/docks/foot_soldiers.h"
 #include "content/campaigns/markers.h"
 #include "content/campaigns/story.h"
 #include "content/campaigns/supplies.h"
-#include "content/hud/overhead_bar.h"
-#include "content/hud/shooter_controls.h"
 #include "content/sounds/sounds.h"
 #include "content/worlds/harbour/harbour_plan.h"
-#include "content/worlds/harbour/harbour_sites.h"
-#include "controllers/character/shot.h"
-#include "controllers/paths/path_follower.h"
-#include "controllers/roads/lane.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/scene.h"
 #include "game/missions/parking_stop.h"
 #include "game/missions/tickets.h"
-#include "game/opponents/soldier_completion.h"
-#include "game/opponents/soldiers.h"
 #include "game/scenery/spinners.h"
 
 /// Soldiers among the containers: fights on foot (levels 3 and 10), the ticket walk that leads to one (6), the walk to
@@ -34,31 +23,6 @@ namespace {
 
 using game::enemycomplete;
 using game::park;
-using game::state;
-
-/// A soldier's root stands this far above the ground that it walks on, and its figure as far below the root, so that
-/// a player on the same ground is 0.36 lower: inside one of the bands within which soldiers fight.
-constexpr float root_height = 0.36f;
-constexpr float overhead_bar_height = 2.45f;  ///< Above the ground.
-
-/// A soldier's beat, looped, in the map's x and z.
-struct Beat {
-  std::vector<Vec2> turns;
-  float speed = 1.3f;     ///< Metres a second.
-  float start_share = 0;  ///< Of the loop, where it is when the level begins.
-};
-
-/// A container standing on its own, which stops bullets: x and z of its middle, its heading, and how many high.
-struct Cover {
-  Vec2 at;
-  float heading;
-  int high = 1;
-};
-
-struct Fight {
-  std::vector<Beat> soldiers;
-  std::vector<Cover> cover;
-};
 
 /// Of the story: the car that the player walks to, and the parking stop that the drive ends at.
 struct Drive {
@@ -69,23 +33,12 @@ struct Drive {
 struct SoldierJob {
   int level;
   std::string_view title, text;
-  Pose start;  ///< On foot, or at the wheel where the level begins with a drive.
-  bool starts_driving = false;
+  Pose start;                   ///< On foot, or at the wheel where the level begins with a drive.
   std::vector<Vec2> tickets{};  ///< Taken on foot before the fight.
   std::optional<Drive> drive{};
   Fight fight{};
   Weather weather = Weather::clear_day;
 };
-
-constexpr Vec3 on_ground(Vec2 point, float above = 0) { return {point.x, above, point.y}; }
-
-/// Points two metres apart.
-std::vector<Vec3> straight_way(Vec3 from, Vec3 to) {
-  std::vector<Vec3> way;
-  const int steps = std::max(1, int(glm::distance(from, to) / 2));
-  for (int step = 0; step <= steps; ++step) way.push_back(glm::mix(from, to, float(step) / float(steps)));
-  return way;
-}
 
 // The yard's stacks fill its west and east sides; the lane between them, from the gate on the quay street to the
 // fence at the back, is where the soldiers keep watch, among containers set down on their own.
@@ -152,7 +105,6 @@ const SoldierJob jobs[] = {
      .text = "Drive to the container gate and stop in the bay. Then get out and clear the yard: four soldiers "
              "must go down.",
      .start = {{-100, 0, -86.8f}, 90},
-     .starts_driving = true,
      .drive = Drive{.car = {}, .stop = harbour::container_gate},
      .fight = quay_watch},
     {.level = 6,
@@ -179,212 +131,9 @@ const SoldierJob& job_of(int level) {
   return jobs[0];
 }
 
-void define_bullets(const ui::ShooterControls& hud) {
-  define_combat_effects();
-  scene().define_template("PlayerRound", [](Object& round) {
-    round.set_tag("Boss");
-    round.add<controllers::Shot>().lifetime = 1.5f;
-    round.add<game::HealthPlayer>();
-    add_tracer(round);
-  });
-  scene().define_template("SoldierBullet", [health = ObjectRef(hud.bar), blood = ObjectRef(hud.blood)](Object& bullet) {
-    bullet.add<controllers::Shot>().lifetime = 2;
-    auto& rules = bullet.add<game::EnemyHealth>();
-    rules.Healthfilling = health;
-    rules.Bloodimg = blood;
-    add_tracer(bullet, rgb(0xff8a5c));
-  });
-}
-
-MeshPtr container_mesh(Color paint) {
-  Model model = harbour::shipping_container(paint);
-  MeshKit kit;
-  kit.append(*model.body.finish());
-  kit.append(*model.trim.finish());
-  return kit.finish();
-}
-
-void add_cover(Object& parent, const Cover& cover, int number) {
-  static const std::vector<MeshPtr> meshes = [] {
-    std::vector<MeshPtr> made;
-    for (const Color paint : harbour::container_colors) made.push_back(container_mesh(paint));
-    return made;
-  }();
-  const Vec3 size = harbour::container_size;
-  for (int level = 0; level < cover.high; ++level) {
-    Object& box = parent.add_child("Cover", on_ground(cover.at, size.y * float(level)), {0, cover.heading, 0});
-    box.add<MeshRenderer>(meshes[size_t(number + level) % meshes.size()]).draw_distance = 220;
-    box.add<BoxCollider>(size, y_axis * (size.y / 2));
-  }
-}
-
-/// The player on foot, with a rifle.
-struct Gunner {
-  Object& walker;
-  Object& camera;
-  controllers::Shooter& shooter;
-  ui::ShooterControls controls;
-};
-
-Gunner add_gunner(Stage& stage, Object& parent, const Pose& start) {
-  Object& walker = stage.add_walker(parent, start);
-  Object& camera = Stage::add_follow_camera(stage.level, walker, walking_depth);
-  walker.set_tag("Player");
-  Object& body = walker.child("Person/Body");
-  const Rifle rifle = add_rifle(body);
-  auto& shooter = walker.add<controllers::Shooter>();
-  shooter.shot = "PlayerRound";
-  shooter.flash = "GunFlash";
-  shooter.muzzle = rifle.muzzle;
-  shooter.right_arm = body.child("Right arm");
-  shooter.left_arm = body.child("Left arm");
-  shooter.always_aim = true;
-  shooter.locomotion = controllers::Locomotion::strafing;
-  // Soldiers open fire within 25 m: the player has to come nearer than that to hit back.
-  shooter.settings.range = 18;
-  shooter.settings.interval = 0.4f;
-  auto& aim = stage.hud.playing.add_child("Gun").add<game::weaponcount>();
-  aim.player = walker;
-  return {walker, camera, shooter, ui::add_shooter_controls(stage.hud.playing, shooter, aim)};
-}
-
-/// One soldier on its beat, with its health bar and its marker, which the watch switches on.
-struct Soldier {
-  Ref<game::projectileShooter> rules;  ///< Empty once the soldier has been taken away.
-  ObjectRef marker;
-};
-
-Soldier add_soldier(Object& parent, const Beat& beat, int number, const Gunner& gunner) {
-  std::vector<Vec3> loop;
-  for (const Vec2 turn : beat.turns) loop.push_back(on_ground(turn, root_height));
-  Object& root = parent.add_child("Soldier", loop.front());
-  root.set_tag("Enemy");
-  make_soldier(root.add_child("Model", -y_axis * root_height), number);
-  Object& hitbox = root.add_child("Hitbox", y_axis * (0.85f - root_height));
-  hitbox.set_tag("Enemy");
-  hitbox.add<BoxCollider>(Vec3{0.7f, 1.75f, 0.55f});
-  hitbox.add<game::HealthPlayer>();
-  ui::add_overhead_bar(root, overhead_bar_height - root_height, 1.6f);
-  auto& report = root.add<AudioSource>(sounds::gun_shot());
-  report.range = 120;
-
-  const float length = [&] {
-    float total = 0;
-    for (size_t i = 0; i < loop.size(); ++i) total += glm::distance(loop[i], loop[(i + 1) % loop.size()]);
-    return total;
-  }();
-  root.add<controllers::PathFollower>(
-      loop, controllers::PathSettings{
-                .speed = beat.speed, .looped = true, .start_distance = beat.start_share * length, .braking = 40});
-  auto& rules = root.add<game::projectileShooter>();
-  rules.gun = root.child("Model/Person/Body/Rifle/Muzzle");
-  rules.player = gunner.walker;
-  rules.bullet = "SoldierBullet";
-  rules.flash = "GunFlash";
-  rules.Bloodimg = gunner.controls.blood;
-  Object& marker = add_pointer_goal(root, {0, overhead_bar_height + 0.9f - root_height, 0}, 1.1f,
-                                    {icons::aim, palette::red, "Take out the soldier"});
-  return {rules, marker};
-}
-
-/// Keeps the marker of the soldier nearest the player on, so that the guide leads to one soldier at a time, and
-/// counts the kills in the hint.
-void watch_soldiers(Object& level, std::vector<Soldier> soldiers, const Gunner& gunner, int target) {
-  level.add<ui::EachFrame>([soldiers = std::move(soldiers), walker = ObjectRef(gunner.walker), target,
-                            counted = -1]() mutable {
-    if (!walker->active()) return;
-    const Soldier* nearest = nullptr;
-    float least = 1e9f;
-    for (const Soldier& each : soldiers) {
-      if (!each.rules || !each.rules->enabled()) continue;
-      const float distance = glm::distance(each.rules->object().position(), walker->position());
-      if (distance < least) {
-        least = distance;
-        nearest = &each;
-      }
-    }
-    const bool won = state().gamewin;
-    for (const Soldier& each : soldiers) {
-      if (each.marker) each.marker->set_active(!won && &each == nearest);
-    }
-    if (std::exchange(counted, state().enemy) == state().enemy) return;
-    const std::string hint = formatted("Take out the soldiers: {} of {} down", std::min(state().enemy, target), target);
-    for (const Soldier& each : soldiers) {
-      if (each.marker) each.marker->get<game::Goal>().hint = hint;
-    }
-  });
-}
-
-/// The fight's soldiers and cover below `parent`, and the level's kill count on "GamePlay".
-enemycomplete& add_fight(Stage& stage, Object& parent, const Fight& fight, const Gunner& gunner) {
-  for (size_t i = 0; i < fight.cover.size(); ++i) add_cover(parent, fight.cover[i], int(i));
-  std::vector<Soldier> soldiers;
-  int number = 0;
-  for (const Beat& beat : fight.soldiers) soldiers.push_back(add_soldier(parent, beat, number++, gunner));
-  const enemycomplete::KillTarget* target = enemycomplete::target_of(game::current_level());
-  watch_soldiers(parent, std::move(soldiers), gunner, target ? target->kills : 0);
-
-  auto& levels = stage.controller.object().add<enemycomplete>();
-  levels.fadeImg = stage.hud.fade;
-  levels.contr = spare_slots(enemycomplete::foot_slots);
-  levels.contr.put(0, stage.hud.controls.walking);
-  levels.contr.put(1, gunner.controls.fire);
-  levels.contr.put(2, gunner.controls.aim);
-  levels.contr.put(3, gunner.controls.health);
-  levels.contr1 = spare_slots(enemycomplete::car_slots);
-  levels.player = spare_slots(enemycomplete::story_slots);
-  return levels;
-}
-
-/// Where a soldier is when the level begins.
-Vec3 first_post(const Beat& beat) {
-  std::vector<Vec3> loop;
-  for (const Vec2 turn : beat.turns) loop.push_back(on_ground(turn));
-  loop.push_back(loop.front());
-  return controllers::point_along(loop, beat.start_share * controllers::length_of(loop));
-}
-
-/// The way from the start towards the soldier nearest it, whom the guide shows first, stopping short of the
-/// soldier's reach.
-std::vector<Vec3> way_in(Vec3 start, const Fight& fight) {
-  constexpr float short_of_the_soldier = 26;
-  Vec3 nearest = first_post(fight.soldiers.front());
-  for (const Beat& beat : fight.soldiers) {
-    const Vec3 at = first_post(beat);
-    if (glm::distance(at, start) < glm::distance(nearest, start)) nearest = at;
-  }
-  constexpr float clear_of_the_start = 3;
-  const float length = glm::distance(start, nearest);
-  const Vec3 towards = (nearest - start) / length;
-  return straight_way(start + towards * clear_of_the_start,
-                      start + towards * std::max(clear_of_the_start, length - short_of_the_soldier));
-}
-
-/// The soldiers stand at their posts behind the level's title card, and take up their beats and their guns once it
-/// has gone and the countdown runs.
-void begin_with_the_countdown(Stage& stage, Object& yard) {
-  std::vector<Ref<Behaviour>> held;
-  for (size_t i = 0; i < yard.children().size(); ++i) {
-    Object& soldier = yard.child(i);
-    auto* rules = soldier.try_get<game::projectileShooter>();
-    if (!rules) continue;
-    for (Behaviour* each :
-         {static_cast<Behaviour*>(rules), static_cast<Behaviour*>(&soldier.get<controllers::PathFollower>())}) {
-      each->set_enabled(false);
-      held.emplace_back(*each);
-    }
-  }
-  stage.level.add<ui::EachFrame>([held = std::move(held), begun = false]() mutable {
-    if (begun || !game::countdown_runs()) return;
-    begun = true;
-    for (const Ref<Behaviour>& each : held) each->set_enabled(true);
-  });
-}
-
 void build_fight(Stage& stage, int level) {
   const SoldierJob& job = job_of(level);
   const Gunner gunner = add_gunner(stage, stage.level, job.start);
-  define_bullets(gunner.controls);
   Object& yard = stage.level.add_child("Yard");
   // Laid before the soldiers' markers, which coins keep clear of.
   add_coins(stage, way_in(job.start.position, job.fight), 6, {.gap = 1.2f});
@@ -398,7 +147,6 @@ void build_tickets_then_fight(Stage& stage, int level) {
   using game::Ticket;
   const SoldierJob& job = job_of(level);
   const Gunner gunner = add_gunner(stage, stage.level, job.start);
-  define_bullets(gunner.controls);
   std::vector<Vec3> walk{job.start.position};
   for (const Vec2 ticket : job.tickets) walk.push_back(on_ground(ticket));
   std::vector<Vec3> way;
@@ -476,7 +224,6 @@ void build_drive_then_fight(Stage& stage, int level) {
   const Gunner gunner = add_gunner(stage, anchor, beside_car);
   gunner.walker.set_active(false);
   gunner.camera.set_active(false);
-  define_bullets(gunner.controls);
   Object& yard = stage.level.add_child("Yard");
   add_fight(stage, yard, job.fight, gunner);
   yard.set_active(false);
