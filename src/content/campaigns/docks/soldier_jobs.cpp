@@ -166,7 +166,8 @@ void build_tickets_then_fight(Stage& stage, int level) {
   button.get<Button>().on_click.add([&chime = stage.level.add<AudioSource>(sounds::time_bonus())] { chime.play(); });
   button.set_active(false);
   collector.ticketbtn = button;
-  collector.storybg = add_story_step(stage, "Soldiers in the yard! Raise your gun and take four of them out.");
+  collector.storybg =
+      add_story_step(stage, "Soldiers in the yard! Aim towards them, hold FIRE, and take four of them out.");
   collector.storytext = spare_slots(Ticket::text_slots);
   collector.tickets = spare_slots(Ticket::ticket_slots);
   collector.points = spare_slots(Ticket::point_slots);
@@ -196,6 +197,8 @@ void build_tickets_then_fight(Stage& stage, int level) {
   set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
 }
 
+const VehicleChoice dock_car{.kind = VehicleKind::jeep, .paint = palette::orange};
+
 /// The car's camera, which add_player_car puts last among the driving views.
 Object& camera_of_car(Stage& stage) {
   const auto& views = stage.vehicle_views.children();
@@ -212,7 +215,7 @@ Object& add_parking_stop(Stage& stage, const Pose& stop, std::string hint) {
 void build_drive_then_fight(Stage& stage, int level) {
   const SoldierJob& job = job_of(level);
   const Drive& drive = *job.drive;
-  Object& car = add_player_car(stage, job.start);
+  Object& car = add_player_car(stage, job.start, dock_car);
   Object& car_camera = camera_of_car(stage);
   Object& bay = add_parking_stop(stage, drive.stop, "Park in the bay by the container gate");
   bay.set_active(true);
@@ -243,7 +246,13 @@ void build_drive_then_fight(Stage& stage, int level) {
   Object& story = add_story_step(stage, "Out you get. Four soldiers must go down before they drive you off.");
   story.set_local_scale(1);
   story.set_active(false);
-  stop.player = {car_camera, gunner.camera, gunner.walker, story, yard};
+  // The car goes as the fade ends; a parked one like it stays in the bay.
+  Object& afterwards = stage.level.add_child("Afterwards");
+  gunner.camera.set_parent(afterwards);
+  gunner.camera.set_active(true);
+  stage.add_parked_vehicle(afterwards, dock_car, drive.stop);
+  afterwards.set_active(false);
+  stop.player = {car_camera, afterwards, gunner.walker, story, yard};
   set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
 }
 
