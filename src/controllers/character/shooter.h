@@ -54,7 +54,9 @@ class Shooter final : public Behaviour {
   static std::optional<size_t> nearest_to_view(Vec3 eye, Vec3 view, Vec3 from, const std::vector<Vec3>& points,
                                                const ShooterSettings& settings);
 
-  float health = 100;  ///< Current health. Written directly.
+  static constexpr float full_health = 100;
+
+  float health = full_health;  ///< Current health. Written directly.
   bool always_aim = false;
   Locomotion locomotion = Locomotion::free_movement;
   std::vector<std::string> target_tags{"Enemy"};

@@ -37,7 +37,8 @@ void enemycomplete::bring_back_after_loss() {
   for (const ObjectRef& hidden : std::exchange(hidden_, {})) hidden->set_active(true);
   hud::show_pause(true);
   find("Healthfilling")->get<Image>().set_fill_amount(1);
-  if (const ObjectRef walker = scene().find_tagged("Player")) walker->get<controllers::Shooter>().health = 100;
+  if (const ObjectRef walker = scene().find_tagged("Player"))
+    walker->get<controllers::Shooter>().health = controllers::Shooter::full_health;
 }
 
 void enemycomplete::control1() {

@@ -24,7 +24,7 @@ using game::state;
 /// A soldier's root stands this far above the ground that it walks on, and its figure as far below the root, so that
 /// a player on the same ground is 0.36 lower: inside one of the bands within which soldiers fight.
 constexpr float root_height = 0.36f;
-constexpr float overhead_bar_height = 2.45f;  ///< Above the ground.
+constexpr float overhead_bar_height = 2.25f;  ///< Above the ground.
 
 void define_bullets(const ui::ShooterControls& hud) {
   define_combat_effects();
