@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "content/art/people.h"
 #include "content/art/pickups.h"
 #include "content/campaigns/docks/dock_course.h"
 #include "content/campaigns/docks/docks_levels.h"
@@ -9,11 +10,13 @@
 #include "content/campaigns/supplies.h"
 #include "content/sounds/sounds.h"
 #include "content/worlds/harbour/harbour_plan.h"
+#include "controllers/paths/path_follower.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/missions/parking_stop.h"
 #include "game/missions/tickets.h"
+#include "game/opponents/soldiers.h"
 #include "game/scenery/spinners.h"
 
 /// Soldiers among the containers: fights on foot (levels 3 and 10), the ticket walk that leads to one (6), the walk to
@@ -142,6 +145,16 @@ void build_fight(Stage& stage, int level) {
   set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
 }
 
+/// A docker who walks up and down the pavement, and stops to let the player by.
+void add_dock_worker(Stage& stage, Object& player, const std::vector<Vec2>& beat) {
+  std::vector<Vec3> loop;
+  for (const Vec2 turn : beat) loop.push_back(on_ground(turn));
+  Object& worker = stage.level.add_child("DockWorker", loop.front());
+  make_person(worker, PersonLook::adult(6));
+  worker.add<controllers::PathFollower>(loop, controllers::PathSettings{.looped = true, .braking = 20});
+  worker.add<game::enemystop>().players = {player};
+}
+
 /// Three passes along the quay, on foot with the gun lowered; the third brings the soldiers, and the gun's keys.
 void build_tickets_then_fight(Stage& stage, int level) {
   using game::Ticket;
@@ -194,6 +207,7 @@ void build_tickets_then_fight(Stage& stage, int level) {
     second_part[slot]->set_active(false);
   }
   gunner.shooter.set_enabled(false);
+  add_dock_worker(stage, gunner.walker, {{24, -14}, {74, -14.5f}});
   set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
 }
 
