@@ -34,6 +34,8 @@ std::unique_ptr<Skill> working();
 std::unique_ptr<Skill> gunnery();
 /// At the helm of a boat, on its throttle lever.
 std::unique_ptr<Skill> sailing(game::SteeringMode steering);
+/// Rams the marked enemy car nose first, backs off and comes again.
+std::unique_ptr<Skill> ramming(game::SteeringMode steering);
 std::unique_ptr<Skill> driving(game::SteeringMode steering);
 std::unique_ptr<Skill> walking();
 std::unique_ptr<Skill> pedalling();
