@@ -12,8 +12,10 @@ using namespace engine;
 /// On the chasing car, whose trigger volume the player's car enters: it drives while it moves, every knock on the
 /// player's car, which it knows by the tag "myCar", drains the chase's health by how fast it came, and an empty bar
 /// loses the level.
-class PlayerHealth final : public Behaviour {
+class PlayerHealth final : public Behaviour, public Listed<PlayerHealth> {
  public:
+  PlayerHealth() : Listed(this) {}
+
   /// Drained at a knock, above and at or below `fast_kmh`, before `later_from` and from that level on.
   struct Drains {
     float fast, slow;

@@ -36,7 +36,13 @@ std::unique_ptr<Skill> gunnery();
 std::unique_ptr<Skill> sailing(game::SteeringMode steering);
 /// Rams the marked enemy car nose first, backs off and comes again.
 std::unique_ptr<Skill> ramming(game::SteeringMode steering);
-std::unique_ptr<Skill> driving(game::SteeringMode steering);
+/// How hard a driver brakes and corners, in m/s² (braking and sideways), and the most it drives at, in m/s.
+struct DrivingPace {
+  float braking = 4.5f, cornering = 4.5f, top = 25;
+};
+/// With a car on its tail: follows the guide's route as `driving` does, but in a hurry.
+std::unique_ptr<Skill> fleeing(game::SteeringMode steering);
+std::unique_ptr<Skill> driving(game::SteeringMode steering, const DrivingPace& pace = {});
 std::unique_ptr<Skill> walking();
 std::unique_ptr<Skill> pedalling();
 /// Drags the pulsing handle to where its hint says.
