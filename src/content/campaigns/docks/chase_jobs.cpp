@@ -104,10 +104,11 @@ std::vector<Vec3> pier_way(const Pose& from) {
                                  6, false);
 }
 
-/// The player's health in the chase, as a bar at the upper right that is a clipped sprite.
+/// The player's health in the chase, as a bar that is a clipped sprite: at the right, below the buttons of the upper
+/// corner, where neither the mission text nor the hint reaches at any width of screen.
 Object& add_health_bar(Stage& stage) {
   Object& corner = ui::add_anchor(stage.hud.playing, {1, 1});
-  Object& group = ui::add_group(corner, "Health", {-ui::margin - ui::smallest_button - 1.65f, -ui::margin - 2.7f});
+  Object& group = ui::add_group(corner, "Health", {-ui::margin - 1.5f, -ui::margin - 2 * ui::smallest_button - 1.3f});
   constexpr Vec2 size{2.2f, 0.34f};
   ui::add_sprite(group, "Badge", {-size.x / 2 - 0.35f, 0}, Vec2{0.6f},
                  {.fill = palette::green, .corner = 1, .rim = colors::white, .icon = icons::car});
