@@ -96,12 +96,14 @@ moveup::moveup() {
   listen("stop3", &moveup::stop3);
 }
 
-void moveup::on_start() {
-  tween::move_to(*win, {.y = raised,
+void moveup::on_start() { move_gate(raised, "stop2"); }
+
+void moveup::move_gate(float height, std::string_view done) {
+  tween::move_to(*win, {.y = height,
                         .time = move_seconds,
                         .ease = Ease::easeInCubic,
                         .space = Space::local,
-                        .on_complete = {object(), "stop2"}});
+                        .on_complete = {object(), done}});
 }
 
 void moveup::stop2() {
@@ -122,11 +124,7 @@ void moveup::Down() {
   hud::show_pause(false);
   hud::allow_pause(false);
   camer->set_active(true);
-  tween::move_to(*win, {.y = lowered,
-                        .time = move_seconds,
-                        .ease = Ease::easeInCubic,
-                        .space = Space::local,
-                        .on_complete = {object(), "stop3"}});
+  move_gate(lowered, "stop3");
 }
 
 void moveup::stop3() {

@@ -112,6 +112,10 @@ class moveup final : public Behaviour {
   ObjectRef win;    ///< The gate.
   ObjectRef arrow;  ///< Shown at the end of the duel of level 1.
   Slots car;        ///< 0: the player's car; then the duels' enemy cars. Each has a Rigidbody.
+
+ private:
+  /// `done` names the step that its end calls here, and must outlive the tween.
+  void move_gate(float height, std::string_view done);
 };
 
 }  // namespace game
