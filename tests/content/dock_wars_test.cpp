@@ -1,18 +1,23 @@
 #include "content/campaigns/docks/dock_wars.h"
 
+#include <cstdlib>
+
 #include "controllers/paths/path_follower.h"
+#include "engine/base/text.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "game/core/player.h"
 #include "game/opponents/path_cars.h"
 #include "game/opponents/ramming_duels.h"
+#include "playtest/album.h"
 #include "support/level_trial_test.h"
 
 namespace playtest {
 namespace {
 
 using engine::find;
+using engine::formatted;
 using engine::scene;
 
 class DockWars : public LevelTrialTest {
@@ -54,6 +59,29 @@ TEST_F(DockWars, TheDuelsGateRisesOnlyOnceTheDriveBeginsAndHoldsTheCarsTillItIsU
   EXPECT_FALSE(player_car().get<Rigidbody>().is_kinematic());
   for (const char* tag : {"enemy1", "enemy2", "enemy3"})
     EXPECT_FALSE(scene().find_all_tagged(tag).front()->get<Rigidbody>().is_kinematic()) << tag;
+}
+
+/// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.
+TEST_F(DockWars, PicturesOfTheGateCutScenesAreSavedOnRequest) {
+  const char* folder = std::getenv("ODDJOBS_PICTURES");
+  if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";
+  for (const Screen shape : {Screen{1280, 720}, Screen{1024, 768}, Screen{1680, 720}}) {
+    open(content::docks(), 1, shape);
+    Album album(folder, formatted("docks_gate_{}x{}", shape.width, shape.height));
+    ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+    for (int shot = 0; shot < 3; ++shot) {
+      run_seconds(1.6f);
+      album.take(formatted("rising_{}", shot));
+    }
+    const auto lowering = [] { return find("CutSceneCamera") && find("Gate")->local_position().y < 15.6f; };
+    ASSERT_TRUE(play_until([] { return !find("CutSceneCamera"); }, 20));
+    ASSERT_TRUE(play_until(lowering, 200));
+    for (int shot = 0; shot < 3; ++shot) {
+      run_seconds(1.6f);
+      album.take(formatted("sinking_{}", shot));
+    }
+    album.save_contact_sheet();
+  }
 }
 
 }  // namespace

@@ -224,6 +224,13 @@ void build_duel(Stage& stage, int level) {
         if (beaten && !camera->active() && barrier->local_position().y <= moveup::lowered + 0.01f)
           exit.set_active(true);
       });
+  // While the gate sinks under the cut-scene camera, the car waits for it, as it waited while the gate rose.
+  car.add<ui::EachFrame>([&car, camera = rules.camer, freed = false, held = false]() mutable {
+    freed = freed || !car.get<Rigidbody>().is_kinematic();
+    if (!freed || camera->active() == held) return;
+    held = camera->active();
+    held ? game::freeze_vehicle(car) : game::free_vehicle(car);
+  });
   const auto win = stage.win_on_arrival();
   exit.add<ui::EachFrame>([&exit, car = ObjectRef(car), win, won = false]() mutable {
     if (!exit.active() || won || flat_distance(car->position(), exit.position()) > 4) return;
