@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
+#include "game/core/hud.h"
 #include "game/opponents/ramming_duels.h"
 #include "game/scenery/route_guide.h"
 
@@ -68,8 +69,8 @@ const Duel duels[] = {
                 {{.kind = VehicleKind::pickup, .paint = palette::blue}, 2, {-2.5f, 0, -3}},
                 {{.kind = VehicleKind::hatchback, .paint = palette::green}, 3, {2.5f, 0, -3}}},
      .driving = {.cruising_speed = 34, .patience_seconds = 0.7f, .backing_seconds = 1.3f},
-     .hunt_seconds = 8,
-     .regroup_seconds = 3.5f,
+     .hunt_seconds = 7,
+     .regroup_seconds = 4.5f,
      .coin_rows = 5,
      .weather = Weather::clear_night},
 };
@@ -204,26 +205,29 @@ void build_duel(Stage& stage, int level) {
   // Once the fight is on, the nearest rival still standing is marked, and stays marked until it is wrecked. Once
   // all are beaten and the gate is down, the way out is the goal.
   auto marked = std::make_shared<int>(-1);
-  stage.level.add<ui::EachFrame>(
-      [rivals, marked, car = ObjectRef(car), &exit, barrier = ObjectRef(gate.barrier), camera = rules.camer] {
-        const auto standing = [](const RivalCar& rival) { return rival.car.active() && rival.bar.fill_amount() > 0; };
-        const bool fighting = !car->get<Rigidbody>().is_kinematic() && !camera->active();
-        if (*marked >= 0 && !standing((*rivals)[size_t(*marked)])) *marked = -1;
-        if (*marked < 0 && fighting) {
-          float nearest = 1e9f;
-          for (size_t i = 0; i < rivals->size(); ++i) {
-            const float distance = flat_distance((*rivals)[i].car.position(), car->position());
-            if (standing((*rivals)[i]) && distance < nearest) {
-              nearest = distance;
-              *marked = int(i);
-            }
-          }
+  stage.level.add<ui::EachFrame>([rivals, marked, car = ObjectRef(car), &exit, barrier = ObjectRef(gate.barrier),
+                                  camera = rules.camer, out = false]() mutable {
+    const auto standing = [](const RivalCar& rival) { return rival.car.active() && rival.bar.fill_amount() > 0; };
+    const bool fighting = !car->get<Rigidbody>().is_kinematic() && !camera->active();
+    if (*marked >= 0 && !standing((*rivals)[size_t(*marked)])) *marked = -1;
+    if (*marked < 0 && fighting) {
+      float nearest = 1e9f;
+      for (size_t i = 0; i < rivals->size(); ++i) {
+        const float distance = flat_distance((*rivals)[i].car.position(), car->position());
+        if (standing((*rivals)[i]) && distance < nearest) {
+          nearest = distance;
+          *marked = int(i);
         }
-        for (size_t i = 0; i < rivals->size(); ++i) (*rivals)[i].marker.set_active(fighting && *marked == int(i));
-        const bool beaten = std::none_of(rivals->begin(), rivals->end(), standing);
-        if (beaten && !camera->active() && barrier->local_position().y <= moveup::lowered + 0.01f)
-          exit.set_active(true);
-      });
+      }
+    }
+    for (size_t i = 0; i < rivals->size(); ++i) (*rivals)[i].marker.set_active(fighting && *marked == int(i));
+    const bool beaten = std::none_of(rivals->begin(), rivals->end(), standing);
+    if (!beaten || camera->active() || barrier->local_position().y > moveup::lowered + 0.01f || out) return;
+    // The gate is down: the way out is the goal, and the pause button that the gate's cut-scene took comes back.
+    out = true;
+    exit.set_active(true);
+    game::hud::show_pause(true);
+  });
   // While the gate sinks under the cut-scene camera, the car waits for it, as it waited while the gate rose.
   car.add<ui::EachFrame>([&car, camera = rules.camer, freed = false, held = false]() mutable {
     freed = freed || !car.get<Rigidbody>().is_kinematic();
