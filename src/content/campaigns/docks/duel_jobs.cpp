@@ -164,6 +164,7 @@ void build_duel(Stage& stage, int level) {
   add_ram_zone(car, look.kind);
 
   const PenGate gate = add_pen_gate(stage.level);
+  add_pen_crowd(stage.level);
   for (size_t i = 0; i < corner_names.size(); ++i) add_child_at(stage.level, corner_names[i], pen_spawns[i + 2]);
   Object& keeper = stage.level.add_child("GateKeeper");
   Object& exit = add_bay(stage.level, pen_way_out, vehicle_size(look.kind), "",
