@@ -35,6 +35,8 @@ Autopilot::Autopilot(game::SteeringMode steering) {
   skills_.push_back(skirmishing());
   skills_.push_back(pressing_prompts());
   skills_.push_back(sailing(steering));
+  skills_.push_back(ramming(steering));
+  skills_.push_back(fleeing(steering));
   skills_.push_back(driving(steering));
   skills_.push_back(walking());
   skills_.push_back(pedalling());

@@ -1,8 +1,11 @@
 #include "content/worlds/harbour/harbour_pen.h"
 
 #include "content/art/landmarks.h"
+#include "content/art/people.h"
 #include "content/worlds/harbour/harbour_sites.h"
 #include "content/worlds/plots.h"
+#include "content/worlds/scene_parts.h"
+#include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -129,6 +132,28 @@ PenGate add_pen_gate(Object& parent) {
   barrier.add<BoxCollider>(barrier_size, y_axis * (barrier_size.y / 2));
   barrier.add<Rigidbody>().set_kinematic(true);
   return {anchor, barrier};
+}
+
+}  // namespace content::harbour
+
+namespace content::harbour {
+
+void add_pen_crowd(Object& parent) {
+  Object& crowd = parent.add_child("PenCrowd");
+  constexpr float top = 2 * container_size.y, spacing = 9;
+  std::vector<Pose> spots;
+  for (float x = pen.x + 10; x < pen_east - 6; x += spacing)
+    spots.push_back({{x, top, pen_north + container_size.x / 2}, south});
+  for (float z = pen.y + 12; z < pen_north - 6; z += spacing)
+    spots.push_back({{pen_east + container_size.x / 2, top, z}, west});
+  int look = 3;
+  for (const Pose& spot : spots) {
+    Object& person = make_person(add_child_at(crowd, "Onlooker", spot), PersonLook::adult(look));
+    auto& moves = person.get<Animation>();
+    moves.play(look % 3 == 0 ? "Idle" : "Wave");
+    moves.seek(float(look % 5) * 0.17f);
+    look += 7;
+  }
 }
 
 }  // namespace content::harbour

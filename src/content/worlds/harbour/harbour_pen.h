@@ -19,4 +19,7 @@ struct PenGate {
 /// Adds the gate below `parent`, sunk.
 PenGate add_pen_gate(Object& parent);
 
+/// People on top of the pen's far walls who have come to watch, some waving.
+void add_pen_crowd(Object& parent);
+
 }  // namespace content::harbour

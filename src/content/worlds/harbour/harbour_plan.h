@@ -86,7 +86,7 @@ inline constexpr Place pen_middle = at("The Pen", {pen.x + pen.width / 2, pen_ga
 /// Where cars come into the fight, each a little inside a corner or a wall and facing the middle; the first is
 /// the player's, by the gate.
 inline constexpr Place pen_spawns[] = {
-    at("Pen Gate Side", {pen.x + 10, pen_gate.position.z}, east),
+    at("Pen Gate Side", {pen.x + 20, pen_gate.position.z}, east),
     at("Pen Far Side", {pen_east - 10, pen_gate.position.z}, west),
     at("Pen North East", {pen_east - 12, pen_north - 12}, 225),
     at("Pen South East", {pen_east - 12, pen.y + 12}, 315),
