@@ -1,0 +1,7 @@
+#include "content/campaigns/docks/docks_levels.h"
+
+namespace content::dock_wars {
+
+std::vector<FamilyLevel> soldier_levels() { return {}; }
+
+}  // namespace content::dock_wars
