@@ -130,8 +130,20 @@ void define_combat_effects() {
     add_sound(effect, sounds::explosion(), 200);
     effect.destroy(2);
   });
+  scene().define_template("BulletHit", [](Object& effect) {
+    effect.add<ParticleSystem>(sparks(0.6f));
+    ParticleSettings puff = smoke(0.2f, 0);
+    puff.burst = 3;
+    puff.duration = 0.1f;
+    puff.lifetime = 0.9f;
+    effect.add_child("Smoke").add<ParticleSystem>(puff);
+    add_sound(effect, sounds::bump(), 60);
+    effect.destroy(1);
+  });
   scene().define_template("CarExplosion", [](Object& effect) {
-    effect.add<ParticleSystem>(blast(1.6f));
+    ParticleSettings fireball = blast(1.1f);
+    fireball.burst = 28;
+    effect.add<ParticleSystem>(fireball);
     effect.add_child("Sparks").add<ParticleSystem>(sparks(2));
     effect.add_child("Smoke").add<ParticleSystem>(black_smoke(1.2f, 20));
     add_sound(effect, sounds::explosion(), 300);

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/sprite.h"
 #include "game/core/level_steps.h"
@@ -18,7 +19,12 @@ const ArenaSlot* slot_of(std::string_view tag) {
   return row_where(arena_slots, [tag](const ArenaSlot& slot) { return slot.tag == tag; });
 }
 
-float speed_of(const Object& car) { return car.get<controllers::Car>().speed(); }
+/// Of the car that the object is, or is part of.
+float speed_of(const Object& car) {
+  const auto* controller = car.try_get_above<controllers::Car>();
+  if (!controller) throw_missing("a car above \"" + car.name() + "\"");
+  return controller->speed();
+}
 
 /// Puts a wreck in a car's place, held on the floor, and takes the car away.
 void leave_wreck(Object& car, std::string_view name, float seconds) {
@@ -31,11 +37,24 @@ void leave_wreck(Object& car, std::string_view name, float seconds) {
   state().playermissile = false;
 }
 
+/// Faster than `kmh` and going at the other car: a car that is only shoved along by a ram is not ramming.
+bool rams(const Object& car, const Object& other, float kmh) {
+  if (speed_of(car) <= kmh) return false;
+  const Vec3 velocity = car.try_get_above<Rigidbody>()->velocity();
+  return glm::dot(velocity, other.position() - car.position()) > 0;
+}
+
 }  // namespace
 
-Image& arena_bar(const Object& car) { return car.child("Canvas").child(0).get<Image>(); }
+bool RamMemory::is_new(const Object& other) {
+  const double now = game_clock().now();
+  const bool same = last_.get() == &other && now - at_ < ArenaDamage::same_ram_seconds;
+  last_ = const_cast<Object&>(other);
+  at_ = now;
+  return !same;
+}
 
-Image& player_bar() { return find("PlayerFilling")->get<Image>(); }
+Image& arena_bar(const Object& car) { return car.child("Canvas").child(0).get<Image>(); }
 
 void hurt(Image& bar, float damage) { bar.set_fill_amount(bar.fill_amount() - damage); }
 
@@ -51,10 +70,12 @@ bool wreck_if_empty(Object& car) {
 }
 
 void playheal::on_collision_enter(const Collision& hit) {
-  if (hit.other.tag() != "Player") return;
-  if (speed_of(object()) > ArenaDamage::moving_kmh) {
-    hurt(player_bar(), ArenaDamage::rammed_player);
-  } else if (speed_of(hit.other) > ArenaDamage::ramming_kmh) {
+  // The player's car may wear its tag on a part of it, such as its bumpers.
+  if (hit.collider.tag() != "Player" && hit.other.tag() != "Player") return;
+  if (!rams_.is_new(hit.other)) return;
+  if (rams(object(), hit.other, ArenaDamage::moving_kmh)) {
+    hurt(filling->get<Image>(), ArenaDamage::rammed_player);
+  } else if (rams(hit.other, object(), ArenaDamage::ramming_kmh)) {
     hurt(arena_bar(object()), ArenaDamage::ram);
   }
   wreck_if_empty(object());
@@ -69,17 +90,17 @@ void playheal::struck_by(Object& shot) {
 
 void EnemHealth::on_collision_enter(const Collision& hit) {
   Object& other = hit.other;
-  if (!is_arena_car_tag(other.tag())) return;
-  if (speed_of(object()) > ArenaDamage::ramming_kmh) {
+  if (!is_arena_car_tag(other.tag()) || !rams_.is_new(other)) return;
+  if (rams(object(), other, ArenaDamage::ramming_kmh)) {
     hurt(arena_bar(other), ArenaDamage::ram);
-  } else if (speed_of(other) > ArenaDamage::moving_kmh) {
-    hurt(player_bar(), ArenaDamage::rammed_player);
+  } else if (rams(other, object(), ArenaDamage::moving_kmh)) {
+    hurt(filling->get<Image>(), ArenaDamage::rammed_player);
   }
   wreck_if_empty(other);
 }
 
 void EnemHealth::struck_by(Object& shot) {
-  if (shot.tag() == "AiMissle") hurt(player_bar(), ArenaDamage::enemy_missile);
+  if (shot.tag() == "AiMissle") hurt(filling->get<Image>(), ArenaDamage::enemy_missile);
 }
 
 void aicount::on_trigger_enter(Collider& other) {

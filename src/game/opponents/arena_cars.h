@@ -38,12 +38,24 @@ struct ArenaDamage {
   static constexpr float bullet = 0.35f, missile = 1, ram = 0.25f;
   static constexpr float rammed_player = 0.025f, enemy_missile = 0.15f;
   static constexpr float ramming_kmh = 10, moving_kmh = 5;  ///< The player's and an enemy's speed for a ram.
+  /// Cars that touch again within this many seconds of a ram are still in the same ram: as they crumple and bounce,
+  /// their contact begins several times.
+  static constexpr float same_ram_seconds = 0.75f;
+};
+
+/// Tells the rams of one car against others apart from the bounces within one ram.
+class RamMemory {
+ public:
+  /// True for a new ram of `other`.
+  bool is_new(const Object& other);
+
+ private:
+  ObjectRef last_;
+  double at_ = -1e9;
 };
 
 /// The health bar of an arena car: the Image on the first child of its child "Canvas".
 Image& arena_bar(const Object& car);
-/// The player's bar, the Image of "PlayerFilling".
-Image& player_bar();
 /// Takes damage off a bar; it stays within 0..1.
 void hurt(Image& bar, float damage);
 
@@ -56,6 +68,11 @@ class playheal final : public Behaviour, public ShotTarget {
  public:
   void on_collision_enter(const Collision& hit) override;
   void struck_by(Object& shot) override;
+
+  ObjectRef filling;  ///< The player's bar, "PlayerFilling", which is out of sight while a dialog shows.
+
+ private:
+  RamMemory rams_;
 };
 
 /// On the player's arena car, tagged "Player": hurt by enemy missiles and rams, and wrecks the enemy car that its own
@@ -64,6 +81,11 @@ class EnemHealth final : public Behaviour, public ShotTarget {
  public:
   void on_collision_enter(const Collision& hit) override;
   void struck_by(Object& shot) override;
+
+  ObjectRef filling;  ///< The player's bar, "PlayerFilling".
+
+ private:
+  RamMemory rams_;
 };
 
 /// On each enemy car, with a trigger volume: a car that runs onto the "road" (the arena's fall-off edge) is wrecked

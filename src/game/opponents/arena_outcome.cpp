@@ -29,7 +29,7 @@ void playerwin::on_update() {
     check = true;
     controlsoff();
   }
-  if (player_bar().fill_amount() <= 0 && !check) {
+  if (filling->get<Image>().fill_amount() <= 0 && !check) {
     check = true;
     leave_wreck();
     controlsover();

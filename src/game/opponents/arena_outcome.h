@@ -41,7 +41,8 @@ class playerwin final : public Behaviour {
   void wait();
   void wait1();
 
-  Slots controls;  ///< At least 9: 0..4 are scaled away, 5..8 switched off.
+  Slots controls;     ///< At least 9: 0..4 are scaled away, 5..8 switched off.
+  ObjectRef filling;  ///< The player's bar, "PlayerFilling", which is out of sight before the fight.
   bool check = false;
   bool check1 = false, check2 = false, check3 = false, check4 = false;
 

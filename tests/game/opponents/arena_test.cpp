@@ -211,6 +211,7 @@ TEST_F(Arena, KillsThatReachOrPassTheTargetWin) {
     state().gamewin = false;
     auto& outcome = car.add<playerwin>();
     outcome.controls = Slots(9, part());
+    outcome.filling = scene().find("PlayerFilling");
     run_frames(1);
     EXPECT_EQ(state().gamewin, each.wins);
     EXPECT_EQ(outcome.check, each.wins);
@@ -227,6 +228,7 @@ TEST_F(Arena, AnEmptyBarLosesWithTheWreckOfTheChosenCarAndTheLevelOverDialog) {
     player.add<Rigidbody>();
     auto& outcome = player.add<playerwin>();
     outcome.controls = Slots(9, part());
+    outcome.filling = scene().find("PlayerFilling");
     scene().find("PlayerFilling")->get<Image>().set_fill_amount(0.01f);
     run_frames(2);
     EXPECT_FALSE(state().gameover) << "a bar above 0 by any amount";

@@ -34,6 +34,7 @@ Autopilot::Autopilot(game::SteeringMode steering) {
   skills_.push_back(dragging());
   skills_.push_back(pressing_prompts());
   skills_.push_back(sailing(steering));
+  skills_.push_back(fighting(steering));
   skills_.push_back(driving(steering));
   skills_.push_back(walking());
   skills_.push_back(pedalling());

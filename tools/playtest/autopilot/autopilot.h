@@ -34,6 +34,8 @@ std::unique_ptr<Skill> working();
 std::unique_ptr<Skill> gunnery();
 /// At the helm of a boat, on its throttle lever.
 std::unique_ptr<Skill> sailing(game::SteeringMode steering);
+/// In the car arena: rams, fires and fetches pick-ups by the keys that pulse and the guide.
+std::unique_ptr<Skill> fighting(game::SteeringMode steering);
 std::unique_ptr<Skill> driving(game::SteeringMode steering);
 std::unique_ptr<Skill> walking();
 std::unique_ptr<Skill> pedalling();
