@@ -154,6 +154,22 @@ TEST_F(Arena, FastBulletsHitAThinCarOnceEachAndThreeWreckItWhileBulletsThatMissA
   EXPECT_EQ(scene().find("car1(Clone)")->position().y, 0) << "the wreck rests on the floor";
 }
 
+TEST_F(Arena, ARamIsCountedOnceHoweverOftenTheCarsBounceWithinIt) {
+  Object &first = spawn("First"), &second = spawn("Second");
+  RamMemory rams;
+  struct Touch {
+    Object* car;
+    float after_seconds;
+    bool new_ram;
+  };
+  const Touch touches[] = {{&first, 0, true},     {&first, 0.3f, false}, {&first, 0.3f, false},
+                           {&second, 0.1f, true}, {&second, 1, true},    {&first, 0.2f, true}};
+  for (const Touch& touch : touches) {
+    run_seconds(touch.after_seconds);
+    EXPECT_EQ(rams.is_new(*touch.car), touch.new_ram) << touch.car->name() << " after " << touch.after_seconds;
+  }
+}
+
 TEST_F(Arena, AMissileThatLosesItsLockIsRemovedAfterSomeSeconds) {
   Object& far = enemy({0, 0, 200});
   state().missile = 1;

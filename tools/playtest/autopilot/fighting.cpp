@@ -2,9 +2,9 @@
 #include "controllers/car/car.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
+#include "engine/ui/sprite.h"
 #include "game/core/player.h"
 #include "game/opponents/arena_weapons.h"
-#include "game/scenery/route_guide.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/autopilot/car_hands.h"
 
@@ -16,17 +16,19 @@ using controllers::Car;
 constexpr float ramming_speed = 13, fetching_speed = 9;  ///< Metres a second.
 constexpr float turret_reach = 45;                       ///< Metres.
 
-/// The nearest enemy car.
-ObjectRef nearest_enemy(Vec3 from) {
-  ObjectRef nearest;
+/// The enemy car to ram: the nearest, counting one that is slow (backing off, or stuck) as much nearer, since a ram
+/// hurts it twice as much.
+ObjectRef enemy_to_ram(Vec3 from) {
+  ObjectRef chosen;
   float best = 1e9f;
   for (const std::string_view tag : game::enemy_slot_tags) {
     for (const ObjectRef& enemy : scene().find_all_tagged(tag)) {
-      const float distance = flat_distance(enemy->position(), from);
-      if (distance < best) best = distance, nearest = enemy;
+      const bool slow = enemy->get<Car>().speed() <= 5;
+      const float distance = flat_distance(enemy->position(), from) * (slow ? 0.4f : 1.f);
+      if (distance < best) best = distance, chosen = enemy;
     }
   }
-  return nearest;
+  return chosen;
 }
 
 /// Whether a key is showing and pulsing: the player's cue that its press would tell.
@@ -37,35 +39,44 @@ bool is_pulsing(std::string_view name) {
   return prompt && prompt->is_live();
 }
 
-/// Fights in the arena as a thumb would: drives at the guide's goal when it is a pick-up (the car is out of
-/// ammunition), and otherwise at the nearest enemy car to ram it; taps a fire key while it pulses, keeping the
-/// last shot where running out loses; and taps the enemy in view for the roof gun. It backs out of walls.
+/// Fights in the arena as a thumb would: drives at an offered pick-up that the car needs (they glow, and the guide
+/// shows them once the car is out of ammunition), and otherwise at the nearest enemy car to ram it; taps a fire key
+/// while it pulses, keeping the last shot where running out loses; and taps the enemy in view for the roof gun. It
+/// backs out of walls.
 class Fighting final : public Skill {
  public:
   explicit Fighting(game::SteeringMode steering) : controls_(steering) {}
 
   bool act(Hands& hands) override {
     // The arena car is the one with missile sights.
-    if (!find("Sights") || !showing_control("Brake")) return false;
+    if (!find("Sights") || !first_live<game::Player>()->body()) return false;
     const Object& vehicle = *first_live<game::Player>()->body();
     const Car& car = vehicle.get<Car>();
     const float speed = car.forward_speed() / kmh_per_metre_a_second;
     ++frame_;
 
-    const Ref<game::RouteGuide> guide = first_live<game::RouteGuide>();
-    const Ref<game::Goal> goal = guide ? guide->goal() : Ref<game::Goal>();
-    const ObjectRef enemy = nearest_enemy(vehicle.position());
-    const bool fetching = goal && goal->object().tag().starts_with("collect");
-    const bool healing = goal && goal->object().tag() == "Playerhealth";
+    // What to go for: an offered pick-up that the car needs, as a player sees them glow; else the nearest car.
+    const game::GameManager& record = game::state();
+    const ObjectRef enemy = enemy_to_ram(vehicle.position());
+    ObjectRef pickup;
+    const std::pair<const char*, bool> wants[] = {
+        {"collectbullet", record.shoot <= 1},
+        {"collectmissile", record.missile == 0},
+        {"Playerhealth", find("PlayerFilling") && find("PlayerFilling")->get<Image>().fill_amount() < 0.5f}};
+    for (const auto& [tag, needed] : wants) {
+      if (const ObjectRef offered = scene().find_tagged(tag); offered && needed && !pickup) pickup = offered;
+    }
     Vec3 aim = vehicle.position() + vehicle.forward() * 10.f;
-    if ((fetching || healing) || !enemy) {
-      if (goal) aim = goal->object().position();
-    } else {
+    if (pickup) {
+      aim = pickup->position();
+    } else if (enemy) {
       aim = enemy->position();
     }
-    const float wanted = fetching || healing ? fetching_speed : ramming_speed;
+    const float wanted = pickup ? fetching_speed : ramming_speed;
     const float steer = car.steer_towards(aim);
-    if (backs_out(std::abs(speed))) {
+    if (!showing_control("Brake") && !showing_control("Reverse")) {
+      // No pedals: nothing to drive with, as at the start and the end.
+    } else if (backs_out(std::abs(speed))) {
       controls_.drive(hands, car, -steer, -4);
     } else {
       controls_.drive(hands, car, steer, wanted);

@@ -56,20 +56,20 @@ struct ArenaJob {
 const ArenaJob jobs[] = {
     {.level = 2,
      .title = "Guns in the Pen",
-     .text = "Four cars are waiting in the pen. Pick up bullets and missiles as they appear, and wreck three cars. "
-             "Make every shot count: run out of bullets and the job is lost.",
+     .text = "Wreck three cars in the pen. Grab the bullets and missiles that appear, and make every shot count: "
+             "run out of bullets and the job is lost.",
      .enemies = {{{.kind = VehicleKind::hatchback, .paint = palette::red},
                   {.kind = VehicleKind::saloon, .paint = palette::purple},
                   {.kind = VehicleKind::pickup, .paint = palette::teal},
                   {.kind = VehicleKind::sports, .paint = palette::yellow}}},
-     .driving = {.cruising_speed = 34, .reach = 3, .recoil_seconds = 1.4f},
+     .driving = {.cruising_speed = 30, .reach = 3, .recoil_seconds = 2},
      .shots_left = true,
      .turret = false,
      .weather = Weather::clear_day},
     {.level = 9,
      .title = "Night of the Turret",
-     .text = "The pen again, at night, and the cars are faster. Tap where the roof gun should fire, fetch missiles, "
-             "and wreck two cars before they wreck you.",
+     .text = "Night in the pen, and faster cars. Tap a car to fire the roof gun at it, grab missiles, and wreck "
+             "two cars before they wreck you.",
      .enemies = {{{.kind = VehicleKind::sports, .paint = palette::red},
                   {.kind = VehicleKind::jeep, .paint = palette::purple},
                   {.kind = VehicleKind::van, .paint = palette::pink},
@@ -369,7 +369,10 @@ void build_arena(Stage& stage, int level) {
   car.child("Bumpers").get<game::EnemHealth>().filling = bar.bar;
   const int kills = game::kill_target_for_level(level)->kills;
   const ui::Tally tally = ui::add_tally(stage.hud.playing, "Kills", kills, icons::aim, palette::red);
-  tally.row.add<ui::EachFrame>([fillings = tally.fillings] {
+  // The kills show below the clock, once the mission's card has gone from there.
+  stage.level.add<ui::EachFrame>([row = ObjectRef(tally.row), fillings = tally.fillings] {
+    const ObjectRef card = find("BgMission");
+    row->set_active(!card || card->collapsed());
     for (size_t kill = 0; kill < fillings.size(); ++kill) fillings[kill]->set_active(int(kill) < game::state().enemy);
   });
 
