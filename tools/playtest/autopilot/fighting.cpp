@@ -45,7 +45,7 @@ bool is_pulsing(std::string_view name) {
 /// backs out of walls.
 class Fighting final : public Skill {
  public:
-  explicit Fighting(game::SteeringMode steering) : controls_(steering) {}
+  explicit Fighting(game::SteeringMode steering) : controls_(steering), steering_(steering) {}
 
   bool act(Hands& hands) override {
     // The arena car is the one with missile sights.
@@ -72,7 +72,10 @@ class Fighting final : public Skill {
     } else if (enemy) {
       aim = enemy->position();
     }
-    const float wanted = pickup ? fetching_speed : ramming_speed;
+    // The arrows turn all or nothing: slower, the car still comes round onto its prey.
+    const float wanted = pickup                              ? fetching_speed
+                         : steering_ == game::arrow_steering ? ramming_speed * 0.85f
+                                                             : ramming_speed;
     const float steer = car.steer_towards(aim);
     if (!showing_control("Brake") && !showing_control("Reverse")) {
       // No pedals: nothing to drive with, as at the start and the end.
@@ -111,6 +114,7 @@ class Fighting final : public Skill {
   }
 
   CarHands controls_;
+  game::SteeringMode steering_;
   int frame_ = 0;
   float standing_seconds_ = 0, backing_seconds_ = 0;
 };

@@ -85,7 +85,7 @@ const VehicleChoice player_choice{.kind = VehicleKind::jeep, .paint = palette::o
 /// Bullets fly at 90 m/s and are gone after 1.2 s, some 100 m: the pen is 73 m across.
 constexpr float bullet_mass = 0.05f, bullet_push = 225, bullet_life = 1.2f;
 constexpr float shell_push = 112;      ///< 45 m/s: the roof gun's shell, which the eye can follow and a car can dodge.
-constexpr float turret_reload = 1.6f;  ///< Seconds from one shell to the next, while the gun is held at rest.
+constexpr float turret_reload = 2.4f;  ///< Seconds from one shell to the next, while the gun is held at rest.
 constexpr float lock_radius = 9, lock_ahead = 16;
 constexpr float radar_radius = 30;  ///< Within it an enemy arms its missile.
 constexpr float bar_height = 2.6f;
