@@ -70,6 +70,15 @@ void scorch_all(Object& object) {
   for (Object* child : object.children()) scorch_all(*child);
 }
 
+/// A little smoke, given off at once.
+ParticleSettings puff(float size, int count) {
+  ParticleSettings settings = smoke(size, 0);
+  settings.burst = count;
+  settings.duration = 0.1f;
+  settings.lifetime = 0.85f;
+  return settings;
+}
+
 }  // namespace
 
 ParticleSettings blast(float size) {
@@ -132,11 +141,7 @@ void define_combat_effects() {
   });
   scene().define_template("BulletHit", [](Object& effect) {
     effect.add<ParticleSystem>(sparks(0.6f));
-    ParticleSettings puff = smoke(0.2f, 0);
-    puff.burst = 3;
-    puff.duration = 0.1f;
-    puff.lifetime = 0.9f;
-    effect.add_child("Smoke").add<ParticleSystem>(puff);
+    effect.add_child("Smoke").add<ParticleSystem>(puff(0.2f, 3));
     add_sound(effect, sounds::bump(), 60);
     effect.destroy(1);
   });
@@ -156,11 +161,7 @@ void define_combat_effects() {
     burst.velocity = {0, 0, 8};
     burst.world_space = false;
     flash.add<ParticleSystem>(burst);
-    ParticleSettings puff = smoke(0.15f, 0);
-    puff.burst = 4;
-    puff.duration = 0.1f;
-    puff.lifetime = 0.8f;
-    flash.add_child("Smoke").add<ParticleSystem>(puff);
+    flash.add_child("Smoke").add<ParticleSystem>(puff(0.15f, 4));
     add_sound(flash, sounds::gun_shot(), 150);
     flash.destroy(1);
   });

@@ -22,6 +22,7 @@ const KillTarget* kill_target_for_level(int level) {
 void playerwin::on_start() { check1 = check2 = check3 = check4 = false; }
 
 void playerwin::on_update() {
+  if (lost_ && !state().gameover) carry_on();
   reopen_slots();
   const KillTarget* target = kill_target_for_level(current_level());
   // Reaching or passing it: two kills in one frame must not step over the target.
@@ -30,7 +31,7 @@ void playerwin::on_update() {
     controlsoff();
   }
   if (filling->get<Image>().fill_amount() <= 0 && !check) {
-    check = true;
+    check = lost_ = true;
     leave_wreck();
     controlsover();
   }
@@ -69,7 +70,16 @@ void playerwin::leave_wreck() {
   tween::move_to(wreck, {.y = 877, .time = 0, .loop = Loop::loop});
   hold_body(car);
   car.translate({0, 100, 0});
+  raised_ = true;
   wreck.destroy(player_wreck_seconds);
+}
+
+void playerwin::carry_on() {
+  lost_ = check = false;
+  for (controllers::FollowCamera* camera : controllers::FollowCamera::all()) camera->target = object();
+  if (std::exchange(raised_, false)) object().translate({0, -100, 0});
+  free_vehicle(object());
+  filling->get<Image>().set_fill_amount(1);
 }
 
 void playerwin::controlsoff() {

@@ -22,7 +22,8 @@ inline constexpr std::string_view player_wrecks[] = {"Player1", "Player2", "Play
 
 /// On the player's arena car: opens the enemy car slots again 2 s after a kill was counted in them, wins the level
 /// once the kills reach the target, and loses it when the player's bar, "PlayerFilling", is empty: the car is then
-/// replaced by its wreck, which the camera watches, and the level-over dialog follows. The first decision is final.
+/// replaced by its wreck, which the camera watches, and the level-over dialog follows. The first decision is final,
+/// unless the player continues after the loss: the car then comes back where it was lost, repaired.
 class playerwin final : public Behaviour {
  public:
   static constexpr float slot_reopen_seconds = 2, end_delay = 0.5f, player_wreck_seconds = 5;
@@ -49,6 +50,9 @@ class playerwin final : public Behaviour {
  private:
   void reopen_slots();
   void leave_wreck();
+  void carry_on();
+
+  bool lost_ = false, raised_ = false;
 };
 
 }  // namespace game

@@ -256,7 +256,13 @@ TEST_F(Arena, AnEmptyBarLosesWithTheWreckOfTheChosenCarAndTheLevelOverDialog) {
     run_seconds(2);
     EXPECT_TRUE(state().gameover);
     EXPECT_EQ(dialog.local_position().y, 0);
-    scene().find("PlayerFilling")->get<Image>().set_fill_amount(1);
+    EXPECT_EQ(player.position().y > 50, carsno == 2) << "out of sight behind its wreck";
+
+    state().gameover = false;  // as Continue does
+    run_frames(1);
+    EXPECT_TRUE(is_near(player.position(), {0, 0.5f, 0}, 0.1f)) << "back where it was lost";
+    EXPECT_EQ(scene().find("PlayerFilling")->get<Image>().fill_amount(), 1) << "repaired";
+    EXPECT_FALSE(outcome.check) << "and the fight goes on";
     player.destroy();
     game_clock().set_time_scale(1);  // the dialog stopped the clock
     run_seconds(6);
