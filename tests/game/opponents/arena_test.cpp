@@ -131,6 +131,56 @@ TEST_F(Arena, AWeaponWithNothingLeftDoesNotFireAndNoCountGoesBelowZero) {
   }
 }
 
+TEST_F(Arena, APickUpGivesItsLevelsRefillOnceAnOfferAndShowsItsFireButton) {
+  struct Case {
+    int level, shots, missiles;
+  };
+  for (const Case& each : {Case{1, 4, 2}, Case{2, 6, 3}, Case{9, 4, 2}, Case{16, 8, 4}, Case{25, 10, 5}}) {
+    const Refill& refill = refill_for_level(each.level);
+    EXPECT_EQ(std::pair(refill.shots, refill.missiles), std::pair(each.shots, each.missiles)) << each.level;
+  }
+
+  Object& collector = car.add_child("Collector");
+  collector.set_tag("Collect");
+  collector.add<BoxCollider>(Vec3{1});
+  collector.add<AudioSource>(nullptr);
+  auto& collect = collector.add<weaponcollect>();
+  collect.filling = scene().find("PlayerFilling");
+  for (ObjectRef* key : {&collect.shootbtn, &collect.missilebtn}) *key = part();
+  for (ObjectRef* text : {&collect.shoottext, &collect.missiletext}) {
+    *text = part();
+    (*text)->add<TextMesh>("", TextStyle{});
+  }
+  for (Slots* family : {&collect.health, &collect.missile, &collect.fire}) {
+    for (int spot = 0; spot < 3; ++spot) {
+      Object& pickup = spawn("Pickup", {0, 0, 40});
+      pickup.set_tag(family == &collect.fire      ? "collectbullet"
+                     : family == &collect.missile ? "collectmissile"
+                                                  : "Playerhealth");
+      add_trigger<BoxCollider>(pickup, Vec3{2});
+      pickup.add<AudioSource>(nullptr);
+      pickup.set_active(false);
+      family->append(pickup);
+    }
+  }
+  run_frames(1);
+  EXPECT_FALSE(collect.shootbtn->active()) << "nothing to fire yet";
+  const auto meet = [&](Object& pickup) {
+    pickup.set_active(true);
+    pickup.set_position(car.position());
+    run_frames(2);
+    pickup.set_position({0, 0, 40});
+    run_frames(2);
+  };
+  meet(*collect.fire[0]);
+  EXPECT_EQ(state().shoot, 6);
+  EXPECT_TRUE(collect.shootbtn->active());
+  EXPECT_FALSE(collect.fire[0]->active()) << "taken";
+  meet(*collect.fire[1]);
+  EXPECT_EQ(state().shoot, 6) << "one bullet pick-up an offer";
+  EXPECT_TRUE(collect.fire[1]->active()) << "and the second stays where it is";
+}
+
 TEST_F(Arena, FastBulletsHitAThinCarOnceEachAndThreeWreckItWhileBulletsThatMissAreRemoved) {
   guns->projectileVelocity = bullet_push * 3;  // 180 m/s: 6 m a physics step, against a car 0.4 m thick
   Object& target = enemy({0.6f, 0.8f, 30});
