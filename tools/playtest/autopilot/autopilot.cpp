@@ -33,6 +33,8 @@ Autopilot::Autopilot(game::SteeringMode steering) {
   skills_.push_back(typing());
   skills_.push_back(dragging());
   skills_.push_back(skirmishing());
+  // Fighting presses its own pulsing keys, as it drives.
+  skills_.push_back(fighting(steering));
   skills_.push_back(pressing_prompts());
   skills_.push_back(sailing(steering));
   skills_.push_back(ramming(steering));

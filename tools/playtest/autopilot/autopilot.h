@@ -36,6 +36,8 @@ std::unique_ptr<Skill> gunnery();
 std::unique_ptr<Skill> sailing(game::SteeringMode steering);
 /// Rams the marked enemy car nose first, backs off and comes again.
 std::unique_ptr<Skill> ramming(game::SteeringMode steering);
+/// In the car arena: rams, fires and fetches pick-ups by the keys that pulse and the guide.
+std::unique_ptr<Skill> fighting(game::SteeringMode steering);
 /// How hard a driver brakes and corners, in m/s² (braking and sideways), and the most it drives at, in m/s.
 struct DrivingPace {
   float braking = 4.5f, cornering = 4.5f, top = 25;
