@@ -71,9 +71,18 @@ struct Soldier {
   ObjectRef marker;
 };
 
-Soldier add_soldier(Object& parent, const Beat& beat, int number, const Gunner& gunner) {
+/// The beat at a height, closed: its last point is its first.
+std::vector<Vec3> closed_loop(const Beat& beat, float height) {
   std::vector<Vec3> loop;
-  for (const Vec2 turn : beat.turns) loop.push_back(on_ground(turn, root_height));
+  for (const Vec2 turn : beat.turns) loop.push_back(on_ground(turn, height));
+  loop.push_back(loop.front());
+  return loop;
+}
+
+Soldier add_soldier(Object& parent, const Beat& beat, int number, const Gunner& gunner) {
+  std::vector<Vec3> loop = closed_loop(beat, root_height);
+  const float start_distance = beat.start_share * controllers::length_of(loop);
+  loop.pop_back();  // The follower closes a looped path itself.
   Object& root = parent.add_child("Soldier", loop.front());
   root.set_tag("Enemy");
   make_soldier(root.add_child("Model", -y_axis * root_height), number);
@@ -85,14 +94,10 @@ Soldier add_soldier(Object& parent, const Beat& beat, int number, const Gunner& 
   auto& report = root.add<AudioSource>(sounds::gun_shot());
   report.range = 120;
 
-  const float length = [&] {
-    float total = 0;
-    for (size_t i = 0; i < loop.size(); ++i) total += glm::distance(loop[i], loop[(i + 1) % loop.size()]);
-    return total;
-  }();
+  // It stops dead to fight, rather than turning back along its path as it brakes.
   root.add<controllers::PathFollower>(
-      loop, controllers::PathSettings{
-                .speed = beat.speed, .looped = true, .start_distance = beat.start_share * length, .braking = 40});
+      loop,
+      controllers::PathSettings{.speed = beat.speed, .looped = true, .start_distance = start_distance, .braking = 40});
   auto& rules = root.add<game::projectileShooter>();
   rules.gun = root.child("Model/Person/Body/Rifle/Muzzle");
   rules.player = gunner.walker;
@@ -134,9 +139,7 @@ void watch_soldiers(Object& level, std::vector<Soldier> soldiers, const Gunner& 
 
 /// Where a soldier is when the level begins.
 Vec3 first_post(const Beat& beat) {
-  std::vector<Vec3> loop;
-  for (const Vec2 turn : beat.turns) loop.push_back(on_ground(turn));
-  loop.push_back(loop.front());
+  const std::vector<Vec3> loop = closed_loop(beat, 0);
   return controllers::point_along(loop, beat.start_share * controllers::length_of(loop));
 }
 
