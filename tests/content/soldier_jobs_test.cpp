@@ -20,14 +20,19 @@ class SoldierJobs : public LevelTrialTest {
     for (const content::FamilyLevel& each : content::dock_wars::soldier_levels()) {
       if (each.card.level == level) open([&each, level](content::Stage& stage) { each.build(stage, level); }, 3);
     }
+    bar_ = find("Healthfilling");
   }
-  static float health() { return find("Healthfilling")->get<Image>().fill_amount(); }
+  /// The HUD's bar, which find() no longer sees once a dialog has hidden the HUD.
+  float health() const { return bar_->get<Image>().fill_amount(); }
   static controllers::Shooter& gun() { return scene().find_tagged("Player")->get<controllers::Shooter>(); }
+
+  ObjectRef bar_;
 };
 
 TEST_F(SoldierJobs, StandingAboutLosesTheYardToTheSoldiersAndContinueGivesTheFightBack) {
   open_level(3);
-  ASSERT_TRUE(run_until([] { return health() < 1; }, 60)) << "a soldier on its round shoots at a player on the quay";
+  ASSERT_TRUE(run_until([this] { return health() < 1; }, 60))
+      << "a soldier on its round shoots at a player on the quay";
   ASSERT_TRUE(run_until([] { return state().gameover; }, 200));
   EXPECT_FALSE(showing_control("TriggerBtn")) << "the gun's keys go with the loss";
   // As a player would, past the tip card that the first end dialog brings.
@@ -41,6 +46,25 @@ TEST_F(SoldierJobs, StandingAboutLosesTheYardToTheSoldiersAndContinueGivesTheFig
   run_frame();
   EXPECT_EQ(health(), 1) << "whole again";
   EXPECT_TRUE(play_until([] { return state().gamewin; }, 200)) << "and the level can still be won";
+}
+
+TEST_F(SoldierJobs, APauseInTheThickOfAFightHoldsTheSoldiersFire) {
+  open_level(10);
+  ASSERT_TRUE(play_until([this] { return health() < 1; }, 60));
+  const auto tap = [this](const char* name) {
+    if (!run_until([name] { return showing_control(name) != nullptr; }, 2)) return false;
+    hands.hold(showing_control(name));
+    run_frame();
+    run_frame();
+    return true;
+  };
+  ASSERT_TRUE(tap("PauseBtn"));
+  run_seconds(0.5f);
+  const auto before = std::tuple(health(), state().enemy, gun().object().position());
+  run_seconds(5);
+  EXPECT_TRUE(before == std::tuple(health(), state().enemy, gun().object().position()));
+  ASSERT_TRUE(tap("ResumeBtn"));
+  EXPECT_TRUE(play_until([] { return state().gamewin; }, 300));
 }
 
 TEST_F(SoldierJobs, TheGunComesWithTheThirdPassAtLevelSix) {
