@@ -9,7 +9,7 @@ namespace {
 
 TEST(Sounds, AreAudibleAndDoNotClickWhereTheyBeginAndEnd) {
   for (const auto make : {bus_horn, car_horn, rickshaw_horn, bump, door, footstep, refuel, coin, time_bonus, tick,
-                          button, dialog, win, lose}) {
+                          button, dialog, win, lose, gun_shot, missile_launch}) {
     const std::vector<float>& samples = make()->samples;
     float energy = 0;
     for (const float sample : samples) energy += sample * sample;

@@ -141,5 +141,34 @@ TEST_F(InterfaceTest, AnImageClampsItsFillAClippedSpriteDoesNotAndAnchorsKeepToT
   EXPECT_TRUE(is_near(corner.position(), {-9, 5, 0}));
 }
 
+TEST_F(InterfaceTest, ACanvasInTheWorldFacesTheCameraShrinksWithDistanceAndTakesNoTouches) {
+  spawn("Eye").add<Camera>();  // at the origin, looking along +Z
+  Object& car = spawn("Car", {0, 0, 10});
+  Object& tag = car.add_child("Canvas", {0, 1, 0});
+  tag.add<Canvas>().world_size = 0.5f;
+  tag.add_child("Bar").add<Button>(Vec2{2});
+  tag.add_child("Back").add<Sprite>(Vec2{2}, Look{.fill = colors::red});
+  // The boxes' quads reach a little past the box, so their middle and width are what is compared.
+  const auto box = [] {
+    const auto& vertices = paint_interface().vertices;
+    if (vertices.size() != 4) return Rect{};
+    return Rect{vertices[0].position.x, vertices[0].position.y, vertices[2].position.x - vertices[0].position.x,
+                vertices[2].position.y - vertices[0].position.y};
+  };
+  const Vec3 seen = Camera::main()->to_plane({0, 1, 10});
+  const Rect near = box();
+  EXPECT_TRUE(is_near(Vec3{near.centre(), 0}, Vec3{Vec2{seen}, 0}));
+
+  car.set_rotation(from_euler({0, 90, 0}));  // the bar keeps facing the camera
+  car.set_position({-1, -0.5f, 20});
+  const Rect far = box();
+  EXPECT_NEAR(far.width, near.width / 2, 0.05f);
+  EXPECT_NEAR(far.height, near.height / 2, 0.05f);
+  EXPECT_TRUE(Control::showing().empty());
+
+  car.set_position({0, 0, -10});
+  EXPECT_TRUE(paint_interface().vertices.empty());
+}
+
 }  // namespace
 }  // namespace engine

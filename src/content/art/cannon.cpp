@@ -1,5 +1,6 @@
 #include "content/art/cannon.h"
 
+#include "content/art/combat_effects.h"
 #include "content/art/mesh_kit.h"
 #include "content/art/palette.h"
 #include "content/sounds/sounds.h"
@@ -90,33 +91,6 @@ ParticleSettings spray(float size) {
           .end_color = rgb(0xd8eef7).with_alpha(0)};
 }
 
-ParticleSettings blast(float size) {
-  return {.rate = 0,
-          .burst = 50,
-          .duration = 0.1f,
-          .lifetime = 0.8f,
-          .box = Vec3{size},
-          .velocity = {0, 2 * size, 0},
-          .scatter = 6 * size,
-          .start_size = 1.2f * size,
-          .end_size = 2.5f * size,
-          .start_color = rgb(0xffd35a),
-          .end_color = rgb(0xe8453c).with_alpha(0),
-          .additive = true};
-}
-
-ParticleSettings smoke(float size, float rate) {
-  return {.rate = rate,
-          .lifetime = 3,
-          .box = Vec3{size, 0.2f, size},
-          .velocity = {0.6f, 2.2f, 0},
-          .scatter = 0.5f,
-          .start_size = 0.9f * size,
-          .end_size = 3 * size,
-          .start_color = rgb(0x4a4a50).with_alpha(0.8f),
-          .end_color = rgb(0x8a8a90).with_alpha(0)};
-}
-
 void add_sound(Object& object, const SoundPtr& sound, float range) {
   auto& source = object.add<AudioSource>(sound);
   source.range = range;
@@ -184,24 +158,6 @@ void define_gunnery_effects(float sea_level) {
     add_sound(flash, sounds::cannon_shot(), 300);
     flash.destroy(1.5f);
   });
-}
-
-Object& add_ship_fire(Object& parent, Vec3 position, float size) {
-  Object& fire = parent.add_child("Fire", position);
-  fire.add<ParticleSystem>(ParticleSettings{.rate = 30,
-                                            .lifetime = 0.7f,
-                                            .box = Vec3{1.2f * size, 0.2f, 1.6f * size},
-                                            .velocity = {0, 2.5f, 0},
-                                            .scatter = 0.6f,
-                                            .start_size = 0.9f * size,
-                                            .end_size = 0.3f * size,
-                                            .start_color = rgb(0xffc640),
-                                            .end_color = rgb(0xe8453c).with_alpha(0),
-                                            .additive = true,
-                                            .world_space = false});
-  fire.add_child("Smoke", {0, 1, 0}).add<ParticleSystem>(smoke(size, 10));
-  fire.set_active(false);
-  return fire;
 }
 
 }  // namespace content

@@ -22,7 +22,4 @@ void furnish_shell(Object& shell, float radius);
 /// The templates "ShellSplash" (on the sea at `sea_level`), "ShellBlast", "MuzzleFlash" and "ShipExplosion".
 void define_gunnery_effects(float sea_level);
 
-/// Fire and smoke that burn on a hit ship until the level ends, switched off.
-Object& add_ship_fire(Object& parent, Vec3 position, float size = 1);
-
 }  // namespace content

@@ -42,4 +42,33 @@ SoundPtr explosion() {
   return sound;
 }
 
+SoundPtr gun_shot() {
+  static const SoundPtr sound =
+      Track(0.3f)
+          .add(
+              {.seconds = 0.12f, .low_hertz = 200, .high_hertz = 4000, .gain = 1.2f, .envelope = {.half_life = 0.025f}})
+          .add({.start = 0.09f,
+                .seconds = 0.12f,
+                .low_hertz = 200,
+                .high_hertz = 4000,
+                .gain = 1,
+                .envelope = {.half_life = 0.025f}})
+          .add({1, 0.4f}, {.seconds = 0.15f, .hertz = 110, .glide = 0.6f, .envelope = {.half_life = 0.03f}})
+          .finish(0.7f);
+  return sound;
+}
+
+SoundPtr missile_launch() {
+  static const SoundPtr sound =
+      Track(1.1f)
+          .add({.seconds = 1,
+                .low_hertz = 500,
+                .high_hertz = 2500,
+                .gain = 0.9f,
+                .envelope = {.attack = 0.08f, .half_life = 0.3f}})
+          .add({1, 0.3f}, {.seconds = 0.6f, .hertz = 160, .glide = 1.8f, .gain = 0.5f, .envelope = {.half_life = 0.2f}})
+          .finish(0.7f);
+  return sound;
+}
+
 }  // namespace content::sounds

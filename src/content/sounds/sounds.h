@@ -42,6 +42,9 @@ SoundPtr lose();
 SoundPtr cannon_shot();
 SoundPtr splash();
 SoundPtr explosion();
+/// The arena: a machine gun's short burst and a missile's whoosh.
+SoundPtr gun_shot();
+SoundPtr missile_launch();
 
 /// Loops.
 SoundPtr rain();

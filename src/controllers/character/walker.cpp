@@ -43,7 +43,9 @@ void Walker::on_physics_step() {
   body_->set_velocity(velocity);
 
   const float heading = object().heading();
-  const float turn = wanted == Vec3{0} ? 0 : turn_between(heading, heading_of(wanted));
+  const float turn = facing              ? turn_between(heading, *facing)
+                     : wanted == Vec3{0} ? 0
+                                         : turn_between(heading, heading_of(wanted));
   object().set_rotation(from_euler({0, heading + damp(0.f, turn, settings.turn_rate, seconds), 0}));
 }
 

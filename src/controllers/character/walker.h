@@ -37,8 +37,12 @@ class Walker final : public Behaviour {
   /// km/h, never negative.
   float speed() const { return glm::length(flat(body_->velocity())) * kmh_per_metre_a_second; }
 
+  Rigidbody& body() const { return *body_; }
+
   WalkerSettings settings;
   bool player_control = true;
+  /// While set, the walker turns to this heading, in degrees, whichever way it moves.
+  std::optional<float> facing;
 
  private:
   void attached() override;

@@ -16,13 +16,6 @@ Ref<Camera> deepest(bool overlays_count) {
   return best;
 }
 
-/// How many metres one unit of the interface plane covers at a distance in front of the camera.
-float metres_per_unit(const Camera& camera, float distance) {
-  const float half_height = camera.orthographic_size > 0 ? camera.orthographic_size
-                                                         : distance * std::tan(glm::radians(camera.field_of_view / 2));
-  return half_height / (Screen::plane_height / 2);
-}
-
 }  // namespace
 
 Ref<Camera> Camera::main() { return deepest(false); }
@@ -38,15 +31,21 @@ Mat4 Camera::projection_matrix(float aspect) const {
   return glm::perspectiveLH_NO(glm::radians(field_of_view), aspect, near_plane, far_plane);
 }
 
+float Camera::metres_per_unit(float distance) const {
+  const float half_height =
+      orthographic_size > 0 ? orthographic_size : distance * std::tan(glm::radians(field_of_view / 2));
+  return half_height / (Screen::plane_height / 2);
+}
+
 Ray Camera::ray_through(Vec2 plane_point) const {
-  const Vec3 sideways = object().rotation() * Vec3{plane_point * metres_per_unit(*this, 1), 0};
+  const Vec3 sideways = object().rotation() * Vec3{plane_point * metres_per_unit(1), 0};
   if (orthographic_size > 0) return {object().position() + sideways, object().forward()};
   return {object().position(), glm::normalize(object().forward() + sideways)};
 }
 
 Vec3 Camera::to_plane(Vec3 world_point) const {
   const Vec3 seen = view_matrix() * Vec4{world_point, 1};
-  return {Vec2{seen} / metres_per_unit(*this, std::max(std::abs(seen.z), 1e-3f)), seen.z};
+  return {Vec2{seen} / metres_per_unit(std::max(std::abs(seen.z), 1e-3f)), seen.z};
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class Camera final : public Component, public Listed<Camera> {
   /// Between the world and the interface plane. A point behind the camera gets a negative z.
   Ray ray_through(Vec2 plane_point) const;
   Vec3 to_plane(Vec3 world_point) const;
+  /// How many metres one unit of the interface plane covers at this distance in front of the camera.
+  float metres_per_unit(float distance) const;
 
   float field_of_view = 55;     ///< Vertical, in degrees.
   float orthographic_size = 0;  ///< Half the height of the view in metres; 0 for perspective.

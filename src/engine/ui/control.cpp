@@ -30,7 +30,9 @@ bool Control::is_reachable() const {
 
 std::vector<Control*> Control::showing() {
   std::vector<Control*> controls;
-  for (const Canvas* canvas : Canvas::back_to_front()) collect_showing(canvas->object(), controls);
+  for (const Canvas* canvas : Canvas::back_to_front()) {
+    if (canvas->world_size <= 0) collect_showing(canvas->object(), controls);
+  }
   std::reverse(controls.begin(), controls.end());
   return controls;
 }

@@ -12,8 +12,9 @@ namespace {
 
 constexpr Vec2 quad_corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
-/// `press` and `tint` are what a held button above the object does to it.
-void paint_tree(Painter& painter, const Object& object, Mat4 press, Color tint) {
+/// `press` and `tint` are what a held button above the object does to it; `place` takes its world matrix into the
+/// plane.
+void paint_tree(Painter& painter, const Object& object, const Mat4& place, Mat4 press, Color tint) {
   if (!object.active() || object.collapsed()) return;
   if (const Control* control = object.try_get<Control>(); control && control->looks_pressed()) {
     const Vec3 centre = object.position();
@@ -23,10 +24,10 @@ void paint_tree(Painter& painter, const Object& object, Mat4 press, Color tint) 
   for (const auto& component : object.components()) {
     const auto* widget = dynamic_cast<const Widget*>(component.get());
     if (!widget || !widget->enabled()) continue;
-    painter.begin_widget(press * object.world_matrix(), tint * widget->color);
+    painter.begin_widget(press * place * object.world_matrix(), tint * widget->color);
     widget->paint(painter);
   }
-  for (const Object* child : object.children()) paint_tree(painter, *child, press, tint);
+  for (const Object* child : object.children()) paint_tree(painter, *child, place, press, tint);
 }
 
 }  // namespace
@@ -97,7 +98,9 @@ const InterfacePicture& paint_interface() {
   picture.batches.clear();
   picture.glyph_atlas = font::atlas();
   Painter painter(picture);
-  for (const Canvas* canvas : Canvas::back_to_front()) paint_tree(painter, canvas->object(), Mat4{1}, colors::white);
+  for (const Canvas* canvas : Canvas::back_to_front()) {
+    if (const auto place = canvas->to_plane()) paint_tree(painter, canvas->object(), *place, Mat4{1}, colors::white);
+  }
   return picture;
 }
 

@@ -32,8 +32,13 @@ Autopilot::Autopilot(game::SteeringMode steering) {
   skills_.push_back(working());
   skills_.push_back(typing());
   skills_.push_back(dragging());
+  skills_.push_back(skirmishing());
+  // Fighting presses its own pulsing keys, as it drives.
+  skills_.push_back(fighting(steering));
   skills_.push_back(pressing_prompts());
   skills_.push_back(sailing(steering));
+  skills_.push_back(ramming(steering));
+  skills_.push_back(fleeing(steering));
   skills_.push_back(driving(steering));
   skills_.push_back(walking());
   skills_.push_back(pedalling());

@@ -14,12 +14,12 @@ using controllers::Car;
 using controllers::speed_to_stop_within;
 
 constexpr float sight = 45;
-constexpr float calm_braking = 4.5f, calm_cornering = 4.5f;
 constexpr float manoeuvring_speed = 3.5f;
 
-/// The speed from which every bend in sight, and the end of the route, can still be taken calmly.
-float speed_for_route(const std::vector<Vec3>& route, Vec3 position) {
-  float speed = 25, distance = 0;
+/// The speed from which every bend in sight, and the end of the route, can still be taken at that pace.
+float speed_for_route(const std::vector<Vec3>& route, Vec3 position, const DrivingPace& pace) {
+  const float calm_braking = pace.braking, calm_cornering = pace.cornering;
+  float speed = pace.top, distance = 0;
   for (size_t i = 1; i < route.size() && distance < sight * 2; ++i) {
     const Vec3 from = i == 1 ? position : route[i - 1];
     distance += flat_distance(from, route[i]);
@@ -34,9 +34,10 @@ float speed_for_route(const std::vector<Vec3>& route, Vec3 position) {
 }
 
 /// The speed that keeps clear of the traffic on the route.
-float speed_for_traffic(const std::vector<Vec3>& route, const Object& vehicle) {
+float speed_for_traffic(const std::vector<Vec3>& route, const Object& vehicle, const DrivingPace& pace) {
+  const float calm_braking = pace.braking;
   const Vec3 size = vehicle.get<BoxCollider>().size;
-  float speed = 25;
+  float speed = pace.top;
   for (const ObjectRef other : scene().find_all_tagged("TrafficCar")) {
     const Vec3 offset = other->position() - vehicle.position();
     if (glm::length(offset) > sight || glm::dot(offset, vehicle.forward()) < 0) continue;
@@ -60,7 +61,7 @@ float speed_for_traffic(const std::vector<Vec3>& route, const Object& vehicle) {
 /// Follows the guide's route, stops on its goal, and backs out of whatever holds it up.
 class Driving final : public Skill {
  public:
-  explicit Driving(game::SteeringMode steering) : controls_(steering) {}
+  Driving(game::SteeringMode steering, const DrivingPace& pace) : controls_(steering), pace_(pace) {}
 
   bool act(Hands& hands) override {
     const Ref<game::RouteGuide> guide = first_live<game::RouteGuide>();
@@ -85,8 +86,9 @@ class Driving final : public Skill {
     } else if (backs_out(speed, has_overshot)) {
       controls_.drive(hands, car, -steer, -manoeuvring_speed);
     } else {
-      controls_.drive(hands, car, steer,
-                      std::min(speed_for_route(route, vehicle.position()), speed_for_traffic(route, vehicle)));
+      controls_.drive(
+          hands, car, steer,
+          std::min(speed_for_route(route, vehicle.position(), pace_), speed_for_traffic(route, vehicle, pace_)));
     }
     return true;
   }
@@ -101,11 +103,14 @@ class Driving final : public Skill {
   }
 
   CarHands controls_;
+  DrivingPace pace_;
   float standing_seconds_ = 0, backing_seconds_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Skill> driving(game::SteeringMode steering) { return std::make_unique<Driving>(steering); }
+std::unique_ptr<Skill> driving(game::SteeringMode steering, const DrivingPace& pace) {
+  return std::make_unique<Driving>(steering, pace);
+}
 
 }  // namespace playtest

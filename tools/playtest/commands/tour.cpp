@@ -56,6 +56,8 @@ const std::vector<View>& views_of(int environment) {
       {"market_hall_door", {0, 2.4f, -80}, {0, 3, -104}},
       {"market_hall_inside", {-36, 3, -108}, {10, 1, -160}},
       {"lighthouse_lane", {190, 2.6f, 40}, {200, 10, 130}},
+      {"pen_gate", {138, 3, -70}, {170, 2, -63}},
+      {"pen_above", {150, 45, -120}, {198, 0, -63}},
       {"beach", {-150, 3, -14}, {-220, 0, 10}},
       {"islands", {-40, 14, 20}, {-40, 0, 180}},
       {"quay_from_the_sea", {-60, 4, 45}, {-80, 0, 5}},

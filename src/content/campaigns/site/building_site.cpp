@@ -177,23 +177,11 @@ std::vector<SiteLevel> machine_work_levels() {
 namespace content {
 
 Campaign building_site() {
-  static const std::vector<site::SiteLevel> levels = [] {
-    std::vector<site::SiteLevel> all;
-    for (auto family :
-         {site::machine_work_levels, site::forklift_levels, site::loader_and_crane_levels, site::cut_scene_levels}) {
-      for (const site::SiteLevel& level : family()) all.push_back(level);
-    }
-    std::sort(all.begin(), all.end(),
-              [](const site::SiteLevel& a, const site::SiteLevel& b) { return a.card.level < b.card.level; });
-    return all;
-  }();
-  std::vector<LevelCard> cards;
-  for (const site::SiteLevel& level : levels) cards.push_back(level.card);
-  return {"site", "Building Site", car_mode, farm_environment, cards, [](Stage& stage, int level) {
-            game::row_where(levels, [level](const site::SiteLevel& row) {
-              return row.card.level == level;
-            })->build(stage, level);
-          }};
+  using namespace site;
+  static const std::vector<FamilyLevel> levels =
+      gather({machine_work_levels, forklift_levels, loader_and_crane_levels, cut_scene_levels});
+  return {"site",           "Building Site",  car_mode,
+          farm_environment, cards_of(levels), [](Stage& stage, int level) { build_level_of(levels, stage, level); }};
 }
 
 }  // namespace content

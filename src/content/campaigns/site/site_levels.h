@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/campaigns/campaigns.h"
+#include "content/campaigns/level_families.h"
 #include "content/campaigns/machines.h"
 #include "content/campaigns/stage.h"
 
@@ -10,10 +11,7 @@
 /// campaign puts the lists together in level order.
 namespace content::site {
 
-struct SiteLevel {
-  LevelCard card;
-  void (*build)(Stage& stage, int level);
-};
+using SiteLevel = FamilyLevel;
 
 /// In the right-hand lane of a lane or a street.
 constexpr Pose lane(Vec2 road_point, float heading) { return beside("", road_point, heading, 2.2f); }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "content/art/cannon.h"
+#include "content/art/combat_effects.h"
 #include "content/art/passenger_ships.h"
 #include "content/campaigns/markers.h"
 #include "content/campaigns/story.h"
@@ -152,7 +153,7 @@ Steamer add_steamer(Stage& stage, std::string name, std::string tag, const Battl
   auto& health = ship.add<game::shiphealth>();
   health.bar = bar;
   Object& marker = add_pointer_goal(ship, {0, size.y + 5, 0}, 2.2f, {icons::aim, palette::red, chase_the_steamer});
-  Object& fire = add_ship_fire(parts.hull, {0, 2.6f, -2}, 1.4f);
+  Object& fire = add_fire(parts.hull, {0, 2.6f, -2}, 1.4f);
   return {ship, health, marker, fire, parts.upper};
 }
 
@@ -276,7 +277,7 @@ void build_target_practice(Stage& stage, const CannonJob& job) {
   body.mass = 900;
   body.drag = 1.2f;
   sink_when_wrecked(hulk);
-  Object& fire = add_ship_fire(hulk, {0, 2, 0}, 1.2f);
+  Object& fire = add_fire(hulk, {0, 2, 0}, 1.2f);
   Object& target = add_pointer_goal(hulk, {0, target_hulk_size.y + 4, 0}, 2,
                                     {icons::aim, palette::red, "Switch to the cannon and hit the hulk"});
   // The hulk is the goal once the boat is at the buoy.

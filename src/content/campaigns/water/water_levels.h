@@ -4,16 +4,14 @@
 
 #include "content/art/vehicles/boats.h"
 #include "content/campaigns/campaigns.h"
+#include "content/campaigns/level_families.h"
 #include "content/campaigns/stage.h"
 
 /// The levels of the Water Taxi, by family. Each family keeps its own list, and the campaign puts the lists together
 /// in level order.
 namespace content::water_taxi {
 
-struct WaterLevel {
-  LevelCard card;
-  void (*build)(Stage& stage, int level);
-};
+using WaterLevel = FamilyLevel;
 
 /// The boat on its throttle lever, between buoys and rocks to a berth: levels 1, 6 and 9.
 std::vector<WaterLevel> boat_trip_levels();

@@ -7,7 +7,7 @@
 namespace content::harbour {
 namespace {
 
-constexpr void (*stages[])(SceneryBuilder&) = {lay_roads,         build_quays,    build_piers, build_docks,
+constexpr void (*stages[])(SceneryBuilder&) = {lay_roads,         build_quays,    build_piers, build_docks, build_pen,
                                                build_market_hall, build_headland, build_town,  build_shore};
 
 StagedScenery& scenery() {

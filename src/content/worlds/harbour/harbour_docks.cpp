@@ -9,10 +9,10 @@ namespace {
 
 using namespace palette;
 
-constexpr Color box_colors[] = {red, blue, orange, teal, green, yellow, white.shaded(0.9f), navy.shaded(1.4f)};
-constexpr Vec3 box_size{2.5f, 2.6f, 12.2f};
+constexpr Vec3 box_size = container_size;
 
-/// A shipping container, ribbed along its sides, with doors at one end.
+}  // namespace
+
 Model shipping_container(Color paint) {
   Model box;
   box.solid_block(Vec3{0}, box_size, paint);
@@ -28,6 +28,8 @@ Model shipping_container(Color paint) {
   return box;
 }
 
+namespace {
+
 void stack_containers(SceneryBuilder& builder, Vec2 corner, int rows, int columns) {
   Random& random = builder.random;
   for (int row = 0; row < rows; ++row) {
@@ -36,7 +38,8 @@ void stack_containers(SceneryBuilder& builder, Vec2 corner, int rows, int column
       const Vec2 spot = corner + Vec2{box_size.x / 2 + float(column) * (box_size.x + 0.3f),
                                       box_size.z / 2 + float(row) * (box_size.z + 1.4f)};
       for (int level = 0; level < height; ++level)
-        builder.place(shipping_container(random.pick(box_colors)), Pose{{spot.x, box_size.y * float(level), spot.y}});
+        builder.place(shipping_container(random.pick(container_colors)),
+                      Pose{{spot.x, box_size.y * float(level), spot.y}});
     }
   }
 }

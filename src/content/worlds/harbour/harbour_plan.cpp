@@ -30,6 +30,8 @@ RoadGraph roads() {
   graph.add_way(on_ground({{-200, -130}, {-165, -130}}), 8, Kind::driveway);
   graph.add_way(on_ground({{100, -6}, {100, -16}}), 12, Kind::driveway);
   graph.add_way(on_ground({{150, -6}, {190, -6}, {190, 110}}), lane_width, Kind::driveway);
+  // From Dock Road to the gate of the pen.
+  graph.add_way(on_ground({{150, pen_gate.position.z}, {pen.x, pen_gate.position.z}}), pen_gate_width, Kind::driveway);
   return graph;
 }
 
@@ -55,7 +57,7 @@ std::vector<WorldPlan::Area> areas() {
                                      {Use::built_up, {-200, -190, 350, 184}},
                                      {Use::green, headland}};
   for (const Rect deck : pier_decks) areas.push_back({Use::paved, deck});
-  for (const Rect yard : {container_yard, crane_quay, slipway_yard, lighthouse_yard, market_hall_floor})
+  for (const Rect yard : {container_yard, crane_quay, slipway_yard, lighthouse_yard, market_hall_floor, pen})
     areas.push_back({Use::paved, yard});
   areas.push_back({Use::paved, {-250, -6, 100, 16}});  // the beach
   for (const Island& island : islands) {
@@ -82,7 +84,7 @@ const WorldPlan& plan() {
                 chandlers,        warehouse_row, container_gate, high_street, rope_walk,      net_lane,
                 market_street,    fish_market,   dock_road,      anchor_lane, chapel_hill,    lighthouse_lane,
                 container_stacks, crane_berth,   slipway,        lighthouse,  beach,          market_hall_door,
-                market_hall,      market_till},
+                market_hall,      market_till,   pen_middle},
       .pumps = {quay_pump},
       .traffic_loops = traffic_loops(),
       .pavement_loops = pavement_loops(),

@@ -74,6 +74,33 @@ inline constexpr Place slipway = at("Slipway", {-135, 5}, north);
 /// they leave the quay and end under the water.
 inline constexpr float slipway_lanes[] = {-143, -128};
 inline constexpr float slipway_width = 9, slipway_top = 9.5f, slipway_foot = 38, slipway_drop = 3.4f;
+/// The pen: a yard walled with stacked containers east of Dock Road, where cars fight. Its one gate, in the middle of
+/// its west wall, opens on a short drive from the street. Within the walls it is flat and bare, some 73 m square.
+inline constexpr Rect pen{161.5f, -100, 73.2f, 73.2f};
+inline constexpr float pen_gate_width = 12.2f;
+inline constexpr float pen_east = pen.x + pen.width, pen_north = pen.y + pen.height;
+inline constexpr Place pen_gate = at("Pen Gate", {pen.x, pen.y + pen.height / 2}, east);
+/// Just outside the gate on the drive, facing the street: where a fight that is over sends the player.
+inline constexpr Place pen_way_out = at("Pen Way Out", {pen.x - 4, pen_gate.position.z}, west);
+inline constexpr Place pen_middle = at("The Pen", {pen.x + pen.width / 2, pen_gate.position.z}, west);
+/// Where cars come into the fight, each a little inside a corner or a wall and facing the middle; the first is
+/// the player's, by the gate.
+inline constexpr Place pen_spawns[] = {
+    at("Pen Gate Side", {pen.x + 20, pen_gate.position.z}, east),
+    at("Pen Far Side", {pen_east - 10, pen_gate.position.z}, west),
+    at("Pen North East", {pen_east - 12, pen_north - 12}, 225),
+    at("Pen South East", {pen_east - 12, pen.y + 12}, 315),
+    at("Pen North West", {pen.x + 12, pen_north - 12}, 135),
+    at("Pen South West", {pen.x + 12, pen.y + 12}, 45),
+};
+/// Open spots for pick-ups, clear of the spawns and of each other.
+inline constexpr Place pen_pickup_spots[] = {
+    at("Pen Pick-up North", {pen_middle.position.x, pen_north - 14}, 0),
+    at("Pen Pick-up South", {pen_middle.position.x, pen.y + 14}, 0),
+    at("Pen Pick-up East", {pen_east - 22, pen_gate.position.z}, 0),
+    at("Pen Pick-up West", {pen.x + 22, pen.y + 24}, 0),
+    at("Pen Pick-up Middle", {pen_middle.position.x - 8, pen_gate.position.z + 10}, 0),
+};
 inline constexpr Place lighthouse = at("Lighthouse", {198, 118}, north);
 inline constexpr Place beach = at("Beach", {-200, 0}, north);
 

@@ -20,6 +20,18 @@ inline constexpr Pose fish_crane = at(-70, 6);
 
 }  // namespace site
 
+inline constexpr Color container_colors[] = {palette::red,
+                                             palette::blue,
+                                             palette::orange,
+                                             palette::teal,
+                                             palette::green,
+                                             palette::yellow,
+                                             palette::white.shaded(0.9f),
+                                             palette::navy.shaded(1.4f)};
+inline constexpr Vec3 container_size{2.5f, 2.6f, 12.2f};
+/// A shipping container, ribbed along its sides, with doors at one end; it lies along Z.
+Model shipping_container(Color paint);
+
 /// The land height that the scenery stands on, just below the streets; the sea bed and the islands too.
 float land_height(Vec2 point);
 
@@ -27,6 +39,7 @@ float land_height(Vec2 point);
 void build_quays(SceneryBuilder& builder);
 void build_piers(SceneryBuilder& builder);
 void build_docks(SceneryBuilder& builder);
+void build_pen(SceneryBuilder& builder);
 void build_market_hall(SceneryBuilder& builder);
 void build_town(SceneryBuilder& builder);
 void build_headland(SceneryBuilder& builder);
