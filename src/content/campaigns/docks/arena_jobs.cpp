@@ -203,6 +203,7 @@ Slots add_pickups(Stage& stage, const PickupKind& family, bool guides) {
     auto& goal = pickup.add<game::Goal>(std::string(family.hint));
     goal.look_ahead = 200;  // in plain sight anywhere in the pen: the guide points straight at it
     goal.way = {place.position};
+    goal.set_enabled(false);
     pickup.add<ui::EachFrame>([&goal, guides] { goal.set_enabled(guides && is_out_of_ammunition()); });
     pickup.set_active(false);
     spots.append(pickup);
