@@ -472,6 +472,10 @@ void build_arena(Stage& stage, int level) {
                                 {pen.x + inset, 0, pen.y + pen.height - inset},
                                 {pen.x + inset, 0, pen.y + inset + 8}};
   add_coins(stage, round, 8);
+  // And across the middle, from the gate to the far corners, where the cars come from.
+  const Vec3 gate_side = pen_spawns[0].position, middle = harbour::pen_middle.position;
+  add_coins(stage, {gate_side + Vec3{6, 0, 0}, middle, pen_spawns[2].position}, 3);
+  add_coins(stage, {middle + Vec3{0, 0, -4}, pen_spawns[3].position}, 2);
 
   set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
 }
