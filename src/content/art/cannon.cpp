@@ -21,12 +21,6 @@ constexpr Paint shield_green = glossy(rgb(0x4d7d5c));
 constexpr Paint brass{rgb(0xd8a93a), 0.8f};
 constexpr float barrel_length = 1.9f;
 
-/// Plays its sound once, as its object appears.
-class PlayOnStart final : public Behaviour {
- public:
-  void on_start() override { object().get<AudioSource>().play(); }
-};
-
 Object& add_mesh(Object& parent, std::string name, const MeshPtr& mesh, Vec3 position = Vec3{0}) {
   Object& part = parent.add_child(std::move(name), position);
   part.add<MeshRenderer>(mesh);
@@ -91,22 +85,6 @@ ParticleSettings spray(float size) {
           .end_color = rgb(0xd8eef7).with_alpha(0)};
 }
 
-void add_sound(Object& object, const SoundPtr& sound, float range) {
-  auto& source = object.add<AudioSource>(sound);
-  source.range = range;
-  object.add<PlayOnStart>();
-}
-
-/// A short-lived effect with a sound.
-void define_effect(std::string name, ParticleSettings settings, ParticleSettings after, SoundPtr sound, float seconds) {
-  scene().define_template(std::move(name), [=](Object& effect) {
-    effect.add<ParticleSystem>(settings);
-    effect.add_child("Smoke").add<ParticleSystem>(after);
-    add_sound(effect, sound, 260);
-    effect.destroy(seconds);
-  });
-}
-
 }  // namespace
 
 void furnish_shell(Object& shell, float radius) {
@@ -143,11 +121,11 @@ void define_gunnery_effects(float sea_level) {
     splash.set_position({splash.position().x, sea_level, splash.position().z});
     splash.add<ParticleSystem>(spray(1));
     add_mesh(splash, "Ring", ring);
-    add_sound(splash, sounds::splash(), 200);
+    add_sound_on_start(splash, sounds::splash(), 200);
     splash.destroy(1.5f);
   });
-  define_effect("ShellBlast", blast(0.6f), smoke(0.5f, 12), sounds::explosion(), 2);
-  define_effect("ShipExplosion", blast(2.2f), smoke(2, 25), sounds::explosion(), 4);
+  define_effect("ShellBlast", {{"", blast(0.6f)}, {"Smoke", smoke(0.5f, 12)}}, sounds::explosion(), 260, 2);
+  define_effect("ShipExplosion", {{"", blast(2.2f)}, {"Smoke", smoke(2, 25)}}, sounds::explosion(), 260, 4);
   scene().define_template("MuzzleFlash", [](Object& flash) {
     flash.add<ParticleSystem>(blast(0.25f));
     ParticleSettings puff = smoke(0.35f, 0);
@@ -155,7 +133,7 @@ void define_gunnery_effects(float sea_level) {
     puff.duration = 0.1f;
     flash.add_child("Smoke").add<ParticleSystem>(puff);
     flash.get<ParticleSystem>().settings.velocity = {0, 0, 6};
-    add_sound(flash, sounds::cannon_shot(), 300);
+    add_sound_on_start(flash, sounds::cannon_shot(), 300);
     flash.destroy(1.5f);
   });
 }

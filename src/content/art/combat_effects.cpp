@@ -30,12 +30,6 @@ class PlayOnStart final : public Behaviour {
   void on_start() override { object().get<AudioSource>().play(); }
 };
 
-void add_sound(Object& object, const SoundPtr& sound, float range) {
-  auto& source = object.add<AudioSource>(sound);
-  source.range = range;
-  object.add<PlayOnStart>();
-}
-
 MeshPtr streak_mesh() {
   MeshKit kit;
   // Brightest at the head, trailing 3 m behind it.
@@ -131,40 +125,35 @@ ParticleSettings flames(float size) {
           .world_space = false};
 }
 
+void add_sound_on_start(Object& object, const SoundPtr& sound, float range) {
+  auto& source = object.add<AudioSource>(sound);
+  source.range = range;
+  object.add<PlayOnStart>();
+}
+
+void define_effect(std::string name, std::vector<EffectPart> parts, const SoundPtr& sound, float range, float seconds) {
+  scene().define_template(std::move(name), [parts = std::move(parts), sound, range, seconds](Object& effect) {
+    for (const EffectPart& part : parts) {
+      (part.name.empty() ? effect : effect.add_child(part.name)).add<ParticleSystem>(part.settings);
+    }
+    add_sound_on_start(effect, sound, range);
+    effect.destroy(seconds);
+  });
+}
+
 void define_combat_effects() {
-  scene().define_template("Blast", [](Object& effect) {
-    effect.add<ParticleSystem>(blast(0.45f));
-    effect.add_child("Sparks").add<ParticleSystem>(sparks(1));
-    effect.add_child("Smoke").add<ParticleSystem>(smoke(0.4f, 10));
-    add_sound(effect, sounds::explosion(), 200);
-    effect.destroy(2);
-  });
-  scene().define_template("BulletHit", [](Object& effect) {
-    effect.add<ParticleSystem>(sparks(0.6f));
-    effect.add_child("Smoke").add<ParticleSystem>(puff(0.2f, 3));
-    add_sound(effect, sounds::bump(), 60);
-    effect.destroy(1);
-  });
-  scene().define_template("CarExplosion", [](Object& effect) {
-    ParticleSettings fireball = blast(1.1f);
-    fireball.burst = 28;
-    effect.add<ParticleSystem>(fireball);
-    effect.add_child("Sparks").add<ParticleSystem>(sparks(2));
-    effect.add_child("Smoke").add<ParticleSystem>(black_smoke(1.2f, 20));
-    add_sound(effect, sounds::explosion(), 300);
-    effect.destroy(4);
-  });
-  scene().define_template("GunFlash", [](Object& flash) {
-    ParticleSettings burst = blast(0.12f);
-    burst.burst = 10;
-    burst.lifetime = 0.12f;
-    burst.velocity = {0, 0, 8};
-    burst.world_space = false;
-    flash.add<ParticleSystem>(burst);
-    flash.add_child("Smoke").add<ParticleSystem>(puff(0.15f, 4));
-    add_sound(flash, sounds::gun_shot(), 150);
-    flash.destroy(1);
-  });
+  ParticleSettings fireball = blast(1.1f), flash = blast(0.12f);
+  fireball.burst = 28;
+  flash.burst = 10;
+  flash.lifetime = 0.12f;
+  flash.velocity = {0, 0, 8};
+  flash.world_space = false;
+  define_effect("Blast", {{"", blast(0.45f)}, {"Sparks", sparks(1)}, {"Smoke", smoke(0.4f, 10)}}, sounds::explosion(),
+                200, 2);
+  define_effect("BulletHit", {{"", sparks(0.6f)}, {"Smoke", puff(0.2f, 3)}}, sounds::bump(), 60, 1);
+  define_effect("CarExplosion", {{"", fireball}, {"Sparks", sparks(2)}, {"Smoke", black_smoke(1.2f, 20)}},
+                sounds::explosion(), 300, 4);
+  define_effect("GunFlash", {{"", flash}, {"Smoke", puff(0.15f, 4)}}, sounds::gun_shot(), 150, 1);
 }
 
 Object& add_fire(Object& parent, Vec3 position, float size) {
@@ -239,7 +228,7 @@ void define_wreck(std::string name, const VehicleChoice& choice) {
     Object& smoking = wreck.add_child("Smoke", {0, size.y * 0.8f, size.z * 0.2f});
     smoking.add<ParticleSystem>(black_smoke(0.7f, 8));
     smoking.add_child("Embers").add<ParticleSystem>(flames(0.3f));
-    add_sound(wreck, sounds::explosion(), 300);
+    add_sound_on_start(wreck, sounds::explosion(), 300);
   });
 }
 

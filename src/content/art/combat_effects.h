@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/art/vehicles/vehicles.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/particles.h"
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
@@ -20,6 +22,16 @@ ParticleSettings smoke(float size, float rate);
 ParticleSettings black_smoke(float size, float rate);
 /// Flames that lick upwards, in the emitter's own space so that they ride on what burns.
 ParticleSettings flames(float size);
+
+/// Plays a sound once, as the object appears, heard within `range` metres.
+void add_sound_on_start(Object& object, const SoundPtr& sound, float range);
+/// A part of a short effect: on the effect's own object when `name` is empty, else on a child of that name.
+struct EffectPart {
+  std::string name;
+  ParticleSettings settings;
+};
+/// A template of a short effect with a sound, gone after `seconds`.
+void define_effect(std::string name, std::vector<EffectPart> parts, const SoundPtr& sound, float range, float seconds);
 
 /// The templates "Blast" (a round bursting on a car), "BulletHit" (sparks where a bullet strikes), "CarExplosion" (a
 /// car blowing up) and "GunFlash" (the

@@ -106,10 +106,11 @@ void EnemHealth::struck_by(Object& shot) {
 void aicount::on_trigger_enter(Collider& other) {
   if (other.tag() != "road" || check) return;
   check = true;
-  const ArenaSlot* slot = slot_of(object().tag());
+  Object& car = object().try_get_above<Rigidbody>()->object();
+  const ArenaSlot* slot = slot_of(car.tag());
   if (!slot) return;
   --state().totalenemy;
-  leave_wreck(object(), slot->wreck, slot->road_wreck_seconds);
+  leave_wreck(car, slot->wreck, slot->road_wreck_seconds);
 }
 
 void aicount::addobj1() {

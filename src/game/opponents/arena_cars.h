@@ -40,7 +40,7 @@ struct ArenaDamage {
   static constexpr float ramming_kmh = 10, moving_kmh = 5;  ///< The player's and an enemy's speed for a ram.
   /// Cars that touch again within this many seconds of a ram are still in the same ram: as they crumple and bounce,
   /// their contact begins several times.
-  static constexpr float same_ram_seconds = 0.75f;
+  static constexpr float same_ram_seconds = 0.4f;
 };
 
 /// Tells the rams of one car against others apart from the bounces within one ram.
@@ -88,8 +88,8 @@ class EnemHealth final : public Behaviour, public ShotTarget {
   RamMemory rams_;
 };
 
-/// On each enemy car, with a trigger volume: a car that runs onto the "road" (the arena's fall-off edge) is wrecked
-/// without a kill.
+/// On a child of each enemy car with a small trigger volume of its own at the car's wheels (the car's other volumes,
+/// such as its missile radar, must not count): a car that runs onto the "road" is wrecked without a kill.
 class aicount final : public Behaviour {
  public:
   void on_trigger_enter(Collider& other) override;

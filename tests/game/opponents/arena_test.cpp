@@ -220,6 +220,28 @@ TEST_F(Arena, ARamIsCountedOnceHoweverOftenTheCarsBounceWithinIt) {
   }
 }
 
+TEST_F(Arena, ACarWhoseWheelsRunIntoTheRoadIsWreckedWithoutAKillButItsRadarReachingItDoesNothing) {
+  Object& road = spawn("Oil", {0, 0, 60});
+  road.set_tag("road");
+  add_trigger<BoxCollider>(road, Vec3{4, 2, 4});
+  Object& car = enemy({0, 0.5f, 40}, "Enemy2");
+  add_trigger<SphereCollider>(car.add_child("Radar"), 30.f);
+  add_trigger<BoxCollider>(car.add_child("RoadSensor"), Vec3{1.5f, 0.5f, 3}).object().add<aicount>();
+  const ObjectRef alive = car;
+  run_frames(3);
+  ASSERT_TRUE(alive) << "the radar overlaps the road, the wheels do not";
+
+  car.set_position({0, 0.5f, 60});
+  run_frames(3);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(state().enemy, 0);
+  EXPECT_EQ(state().totalenemy, 3);
+  EXPECT_FALSE(state().enemy3) << "no kill: the slot stays open";
+  EXPECT_TRUE(scene().find("car3(Clone)"));
+  run_seconds(5.5f);
+  EXPECT_FALSE(scene().find("car3(Clone)")) << "the slot's wreck stays 5 s";
+}
+
 TEST_F(Arena, AMissileThatLosesItsLockIsRemovedAfterSomeSeconds) {
   Object& far = enemy({0, 0, 200});
   state().missile = 1;

@@ -72,10 +72,11 @@ class Fighting final : public Skill {
     } else if (enemy) {
       aim = enemy->position();
     }
-    // The arrows turn all or nothing: slower, the car still comes round onto its prey.
-    const float wanted = pickup                              ? fetching_speed
-                         : steering_ == game::arrow_steering ? ramming_speed * 0.85f
-                                                             : ramming_speed;
+    // The arrows turn all or nothing: slower, the car still comes round onto its prey. Whatever lies well off to a
+    // side is taken slowly, so that the car turns onto it rather than circling it.
+    float wanted = pickup ? fetching_speed : ramming_speed;
+    if (steering_ == game::arrow_steering) wanted *= 0.85f;
+    if (std::abs(heading_of(vehicle.to_local(aim))) > 40) wanted = std::min(wanted, 5.f);
     const float steer = car.steer_towards(aim);
     if (!showing_control("Brake") && !showing_control("Reverse")) {
       // No pedals: nothing to drive with, as at the start and the end.

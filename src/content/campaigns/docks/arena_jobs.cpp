@@ -48,8 +48,9 @@ struct ArenaJob {
   std::string_view title, text;
   std::array<VehicleChoice, 4> enemies;
   controllers::ComputerDriverSettings driving;
-  bool shots_left;  ///< Running out of bullets loses.
-  bool turret;      ///< The roof gun in place of the twin guns.
+  float first_wait, stagger;  ///< Seconds from the start to the first of the first four cars, and between them.
+  bool shots_left;            ///< Running out of bullets loses.
+  bool turret;                ///< The roof gun in place of the twin guns.
   Weather weather;
 };
 
@@ -63,6 +64,8 @@ const ArenaJob jobs[] = {
                   {.kind = VehicleKind::pickup, .paint = palette::teal},
                   {.kind = VehicleKind::sports, .paint = palette::yellow}}},
      .driving = {.cruising_speed = 30, .reach = 3, .recoil_seconds = 2},
+     .first_wait = 0,
+     .stagger = 12,
      .shots_left = true,
      .turret = false,
      .weather = Weather::clear_day},
@@ -75,6 +78,8 @@ const ArenaJob jobs[] = {
                   {.kind = VehicleKind::van, .paint = palette::pink},
                   {.kind = VehicleKind::sports, .paint = palette::blue}}},
      .driving = {.cruising_speed = 42, .reach = 3, .recoil_seconds = 1.0f},
+     .first_wait = 6,
+     .stagger = 20,
      .shots_left = false,
      .turret = true,
      .weather = Weather::clear_night},
@@ -85,7 +90,7 @@ const VehicleChoice player_choice{.kind = VehicleKind::jeep, .paint = palette::o
 /// Bullets fly at 90 m/s and are gone after 1.2 s, some 100 m: the pen is 73 m across.
 constexpr float bullet_mass = 0.05f, bullet_push = 225, bullet_life = 1.2f;
 constexpr float shell_push = 112;      ///< 45 m/s: the roof gun's shell, which the eye can follow and a car can dodge.
-constexpr float turret_reload = 2.4f;  ///< Seconds from one shell to the next, while the gun is held at rest.
+constexpr float turret_reload = 3.2f;  ///< Seconds from one shell to the next, while the gun is held at rest.
 constexpr float lock_radius = 9, lock_ahead = 16;
 constexpr float radar_radius = 30;  ///< Within it an enemy arms its missile.
 constexpr float bar_height = 2.6f;
@@ -198,6 +203,7 @@ Slots add_pickups(Stage& stage, const PickupKind& family, bool guides) {
     auto& goal = pickup.add<game::Goal>(std::string(family.hint));
     goal.look_ahead = 200;  // in plain sight anywhere in the pen: the guide points straight at it
     goal.way = {place.position};
+    goal.set_enabled(false);
     pickup.add<ui::EachFrame>([&goal, guides] { goal.set_enabled(guides && is_out_of_ammunition()); });
     pickup.set_active(false);
     spots.append(pickup);
@@ -223,6 +229,12 @@ void add_oil_pool(Stage& stage, Vec3 centre) {
   oil.add<controllers::MapIcon>(icons::fire, palette::red, 1.0f);
 }
 
+/// While the mission's text is on the screen.
+bool is_mission_card_up() {
+  const ObjectRef card = find("BgMission");
+  return card && !card->collapsed();
+}
+
 /// An enemy car as its template makes it: driven at the player, with its bar, its missile launcher and its fire.
 void furnish_enemy(Object& holder, const VehicleChoice& choice, std::string tag, const ArenaJob& job,
                    ObjectRef player_bar) {
@@ -235,6 +247,7 @@ void furnish_enemy(Object& holder, const VehicleChoice& choice, std::string tag,
   car.get<controllers::CarController>().player_control = false;
   auto& driver = car.add<controllers::ComputerDriver>(driving);
   driver.target = scene().find_tagged("myCar");
+  // It hunts while the drive goes on, until the fight is decided.
   car.add<ui::EachFrame>([&driver] {
     const game::GameManager& record = game::state();
     driver.set_enabled(record.b_IsTimeEnable && !record.gamewin && !record.gameover);
@@ -242,7 +255,9 @@ void furnish_enemy(Object& holder, const VehicleChoice& choice, std::string tag,
   const Vec3 size = vehicle_size(choice.kind);
   Image& bar = ui::add_overhead_bar(car, size.y + bar_height - 1.2f);
   car.add<game::playheal>().filling = player_bar;
-  car.add<game::aicount>();
+  Object& wheels = car.add_child("RoadSensor", {0, 0.4f, 0});
+  add_trigger<BoxCollider>(wheels, Vec3{size.x * 0.8f, 0.6f, size.z * 0.8f});
+  wheels.add<game::aicount>();
   add_trigger<SphereCollider>(car.add_child("Radar"), radar_radius);
   car.add<game::aiweaponsystem>();
   car.add_child("AiRocket", {0, size.y + 0.3f, 0.5f});
@@ -371,8 +386,7 @@ void build_arena(Stage& stage, int level) {
   const ui::Tally tally = ui::add_tally(stage.hud.playing, "Kills", kills, icons::aim, palette::red);
   // The kills show below the clock, once the mission's card has gone from there.
   stage.level.add<ui::EachFrame>([row = ObjectRef(tally.row), fillings = tally.fillings] {
-    const ObjectRef card = find("BgMission");
-    row->set_active(!card || card->collapsed());
+    row->set_active(!is_mission_card_up());
     for (size_t kill = 0; kill < fillings.size(); ++kill) fillings[kill]->set_active(int(kill) < game::state().enemy);
   });
 
@@ -430,7 +444,7 @@ void build_arena(Stage& stage, int level) {
   // The cars: four at the corners to begin with, and one more 10 s after each is lost.
   auto& spawner = stage.controller.object().add<game::addenemy>();
   for (size_t slot = 0; slot < job.enemies.size(); ++slot) {
-    const std::string name = formatted("ArenaCar{}", slot);
+    const std::string name = "ArenaCar" + std::to_string(slot);
     scene().define_template(name, [&job, slot, player_bar = ObjectRef(bar.bar)](Object& holder) {
       furnish_enemy(holder, job.enemies[slot], std::string(game::enemy_slot_tags[slot]), job, player_bar);
     });
@@ -439,10 +453,15 @@ void build_arena(Stage& stage, int level) {
   for (const int point : {1, 2, 3, 4, 5}) {
     spawner.position.append(add_child_at(stage.level, "Spawn", pen_spawns[point]));
   }
-  for (size_t slot = 0; slot < job.enemies.size(); ++slot) {
-    const Place& corner_spawn = pen_spawns[2 + slot];
-    scene().instantiate(spawner.projet[slot], corner_spawn.position, from_euler({0, corner_spawn.heading, 0}));
-  }
+  // The first four are counted in play from the start, but come into the pen one after another, at the corners.
+  stage.level.add<ui::EachFrame>([&job, templates = spawner.projet, driving_for = 0.f, entered = 0]() mutable {
+    if (!game::state().b_IsTimeEnable || entered >= int(templates.size())) return;
+    driving_for += game_clock().delta();
+    if (driving_for < job.first_wait + float(entered) * job.stagger) return;
+    const Place& corner = pen_spawns[2 + entered];
+    scene().instantiate(templates[size_t(entered)], corner.position, from_euler({0, corner.heading, 0}));
+    ++entered;
+  });
   add_oil_pool(stage, {pen.x + pen.width * 0.72f, 0, pen.y + pen.height * 0.3f});
 
   // Coins round the pen, where the fight goes.
@@ -453,6 +472,10 @@ void build_arena(Stage& stage, int level) {
                                 {pen.x + inset, 0, pen.y + pen.height - inset},
                                 {pen.x + inset, 0, pen.y + inset + 8}};
   add_coins(stage, round, 8);
+  // And across the middle, from the gate to the far corners, where the cars come from.
+  const Vec3 gate_side = pen_spawns[0].position, middle = harbour::pen_middle.position;
+  add_coins(stage, {gate_side + Vec3{6, 0, 0}, middle, pen_spawns[2].position}, 3);
+  add_coins(stage, {middle + Vec3{0, 0, -4}, pen_spawns[3].position}, 2);
 
   set_the_scene(stage, {.weather = job.weather, .title = job.title, .text = job.text});
 }
