@@ -1,6 +1,6 @@
 #include "controllers/character/shooter.h"
 
-#include "controllers/character/shot.h"
+#include "controllers/projectiles/shot.h"
 #include "controllers/character/walker.h"
 #include "engine/scene/scene.h"
 #include "support/proving_ground.h"

@@ -1,7 +1,7 @@
 #include "controllers/character/shooter.h"
 
-#include "controllers/character/shot.h"
 #include "controllers/character/walker.h"
+#include "controllers/projectiles/shot.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/raycast.h"
 #include "engine/render/camera.h"
@@ -92,7 +92,7 @@ void Shooter::fire() {
   Object& fired = scene().instantiate(shot, from, look_rotation(direction));
   auto& flying = fired.get<Shot>();
   flying.velocity = direction * settings.shot_speed;
-  flying.fired_by = walker_->body();
+  flying.shooter = object();
   if (!flash.empty()) scene().instantiate(flash, from, look_rotation(direction));
   if (report) report->play();
 }

@@ -21,13 +21,6 @@ Object& carrier_of(const Collider& collider) {
   return body ? body->object() : collider.object();
 }
 
-ShotTarget* target_on(Object& object) {
-  for (Behaviour* behaviour : object.behaviours()) {
-    if (auto* target = dynamic_cast<ShotTarget*>(behaviour); target && behaviour->enabled()) return target;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 int arena_row(int level) {
@@ -37,43 +30,6 @@ int arena_row(int level) {
 
 bool is_arena_car_tag(std::string_view tag) {
   return std::find(std::begin(enemy_slot_tags), std::end(enemy_slot_tags), tag) != std::end(enemy_slot_tags);
-}
-
-void Shot::on_start() {
-  last_ = object().position();
-  object().destroy(lost_after);
-}
-
-void Shot::on_physics_step() {
-  if (spent_) return;
-  const Vec3 now = object().position(), way = now - last_;
-  const float length = glm::length(way);
-  if (length > 1e-4f) {
-    const Rigidbody* own = shooter ? shooter->try_get<Rigidbody>() : nullptr;
-    const auto hit = raycast({last_, way / length}, length, {.ignored_body = own});
-    if (hit && !hit->collider->object().is_within(object())) strike(carrier_of(*hit->collider));
-  }
-  last_ = now;
-}
-
-void Shot::on_collision_enter(const Collision& hit) {
-  if (!spent_ && !(shooter && hit.other.is_within(*shooter))) strike(hit.other);
-}
-
-void Shot::strike(Object& struck) {
-  if (ShotTarget* target = target_on(struck)) {
-    if (spend()) target->struck_by(object());
-    return;
-  }
-  spend();
-}
-
-bool Shot::spend() {
-  if (spent_) return false;
-  spent_ = true;
-  if (!burst.empty()) scene().instantiate(burst, object().position());
-  object().destroy();
-  return true;
 }
 
 void home_towards(Object& shot, const Object& target, float life) {

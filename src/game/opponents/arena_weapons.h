@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "controllers/projectiles/shot.h"
 #include "engine/scene/behaviour.h"
 #include "game/core/game_manager.h"
 
@@ -13,6 +14,8 @@ struct Collision;
 /// The car arena's guns and missiles: what the player's car fires, and how a shot finds what it hits.
 namespace game {
 using namespace engine;
+using controllers::Shot;
+using controllers::ShotTarget;
 
 /// The arena's tables repeat over the level blocks 1..8, 9..16 and 17..24; levels 25 and above share one row,
 /// which this gives as 0. Levels below 1 have no row either.
@@ -21,40 +24,6 @@ int arena_row(int level = current_level());
 /// The tags of the four arena car slots.
 inline constexpr std::string_view enemy_slot_tags[] = {"Enemy", "Enemy1", "Enemy2", "Enemy3"};
 bool is_arena_car_tag(std::string_view tag);
-
-/// What a shot can hurt. It is told once for each shot that strikes it.
-class ShotTarget {
- public:
-  virtual void struck_by(Object& shot) = 0;
-
- protected:
-  ~ShotTarget() = default;
-};
-
-/// On a bullet or a missile. However fast it flies, it looks along the way that it went in each physics step, so that
-/// it cannot pass through a car between two steps; what it meets first is struck, once. A shot that meets nothing
-/// that it can hurt bursts there, and one that meets nothing at all is taken away after `lost_after` seconds, even if
-/// it was homing.
-class Shot final : public Behaviour {
- public:
-  void on_start() override;
-  void on_physics_step() override;
-  void on_collision_enter(const Collision& hit) override;
-
-  /// True the first time only: the shot is then spent, bursts and is removed.
-  bool spend();
-  bool spent() const { return spent_; }
-
-  ObjectRef shooter;     ///< Its body is not struck.
-  std::string burst;     ///< A template made where it strikes; none when empty.
-  float lost_after = 6;  ///< Seconds.
-
- private:
-  void strike(Object& struck);
-
-  Vec3 last_{0};
-  bool spent_ = false;
-};
 
 /// On the player's arena car, with a trigger volume ahead of it that finds enemy cars. The fire buttons call its
 /// operations: a volley of two bullets, or a missile that homes on the locked car. A weapon with nothing left does

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "controllers/character/shooter.h"
-#include "controllers/character/shot.h"
 #include "controllers/paths/path_follower.h"
+#include "controllers/projectiles/shot.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -79,7 +79,9 @@ void projectileShooter::fire() {
   turn_to_player();
   muzzle.set_rotation(look_rotation(player->position() + y_axis * aim_height - muzzle.position()));
   projectile = scene().instantiate(bullet, muzzle.position(), muzzle.rotation());
-  projectile->get<controllers::Shot>().velocity = muzzle.forward() * bullet_speed;
+  auto& flight = projectile->get<controllers::Shot>();
+  flight.velocity = muzzle.forward() * bullet_speed;
+  flight.shooter = object();
   if (!flash.empty()) scene().instantiate(flash, muzzle.position(), muzzle.rotation());
   object().get<AudioSource>().play();
   shooting = false;

@@ -252,7 +252,7 @@ TEST_F(Arena, AMissileThatLosesItsLockIsRemovedAfterSomeSeconds) {
   state().playermissile = false;  // the car left the lock: the missile stops in the air
   run_seconds(0.5f);
   ASSERT_EQ(count_tagged("Missle"), 1);
-  run_seconds(Shot{}.lost_after);
+  run_seconds(Shot{}.lifetime);
   EXPECT_EQ(count_tagged("Missle"), 0);
   EXPECT_EQ(arena_bar(far).fill_amount(), 1);
 }

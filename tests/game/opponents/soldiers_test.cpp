@@ -2,7 +2,7 @@
 
 #include "controllers/car/car_controller.h"
 #include "controllers/character/shooter.h"
-#include "controllers/character/shot.h"
+#include "controllers/projectiles/shot.h"
 #include "controllers/character/walker.h"
 #include "controllers/paths/path_follower.h"
 #include "engine/animation/animation.h"

@@ -117,7 +117,9 @@ Object& furnish_shot(Object& shot, std::string tag, float mass, std::string burs
   auto& body = shot.add<Rigidbody>();
   body.mass = mass;
   body.use_gravity = false;
-  shot.add<game::Shot>().burst = std::move(burst);
+  auto& flight = shot.add<controllers::Shot>();
+  flight.burst = std::move(burst);
+  flight.lifetime = 6;
   return shot;
 }
 

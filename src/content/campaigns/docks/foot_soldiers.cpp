@@ -6,8 +6,8 @@
 #include "content/hud/overhead_bar.h"
 #include "content/sounds/sounds.h"
 #include "content/worlds/harbour/harbour_sites.h"
-#include "controllers/character/shot.h"
 #include "controllers/paths/path_follower.h"
+#include "controllers/projectiles/shot.h"
 #include "controllers/roads/lane.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
@@ -30,12 +30,16 @@ void define_bullets(const ui::ShooterControls& hud) {
   define_combat_effects();
   scene().define_template("PlayerRound", [](Object& round) {
     round.set_tag("Boss");
-    round.add<controllers::Shot>().lifetime = 1.5f;
+    auto& flight = round.add<controllers::Shot>();
+    flight.lifetime = 1.5f;
+    flight.linger = 0.5f;
     round.add<game::HealthPlayer>();
     add_tracer(round);
   });
   scene().define_template("SoldierBullet", [health = ObjectRef(hud.bar), blood = ObjectRef(hud.blood)](Object& bullet) {
-    bullet.add<controllers::Shot>().lifetime = 2;
+    auto& flight = bullet.add<controllers::Shot>();
+    flight.lifetime = 2;
+    flight.linger = 0.5f;
     auto& rules = bullet.add<game::EnemyHealth>();
     rules.Healthfilling = health;
     rules.Bloodimg = blood;
