@@ -127,6 +127,13 @@ const std::vector<TipSet>& tip_sets() {
        {"Drag each item into the basket.", "Follow the arrow from shelf to shelf.", "Swing wide of shelves in turns.",
         "Get your cash before you shop.", "Fast cash is the quickest way.", "Keep your PIN to yourself!",
         "Take your card and your notes.", "Drag notes onto the bill to pay at the till."}},
+      {"docks",
+       false,
+       "Fighting tip",
+       {"Ram with your nose, not your side.", "Back off, then ram again!", "Keep moving: missiles home in!",
+        "Out of ammo? Follow the arrow to more.", "Low on health? Fetch the repair kit.",
+        "A car on fire is nearly done for.", "On foot, FIRE aims for you.", "Soldiers spot you from 25 metres.",
+        "Park slowly: 5 km/h or less."}},
   };
   return all;
 }
