@@ -110,6 +110,27 @@ TEST_F(CarTest, AComputerDriverBacksAwayFromAWallAndFollowsItsWaypoints) {
   EXPECT_NEAR(car.object().position().y, 0, 0.02f);
 }
 
+TEST_F(CarTest, AComputerDriverThatRamsBacksOffAfterEachTouchAndComesAgain) {
+  SimpleCarController& car = make_car<SimpleCarController>();
+  ComputerDriver& driver =
+      car.object().add<ComputerDriver>(ComputerDriverSettings{.cruising_speed = 30, .recoil_seconds = 2});
+  Object& prey = spawn("Prey", {0, 0, 30});
+  prey.add<BoxCollider>(Vec3{2, 2, 4}, y_axis);
+  driver.target = prey;
+  float nearest = 1e9f;
+  bool backed = false, came_again = false;
+  for (int frame = 0; frame < 30 * 12; ++frame) {
+    run_frames(1);
+    const float distance = flat_distance(car.object().position(), prey.position());
+    nearest = std::min(nearest, distance);
+    if (nearest < 5 && car.forward_speed() < -2) backed = true;
+    if (backed && car.forward_speed() > 10) came_again = true;
+  }
+  EXPECT_LT(nearest, 5) << "it reaches its prey";
+  EXPECT_TRUE(backed);
+  EXPECT_TRUE(came_again);
+}
+
 TEST_F(CarTest, TheSameInputsGiveTheSameGame) {
   const auto play = [this] {
     game.reset();

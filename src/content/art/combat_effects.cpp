@@ -70,6 +70,15 @@ void scorch_all(Object& object) {
   for (Object* child : object.children()) scorch_all(*child);
 }
 
+/// A little smoke, given off at once.
+ParticleSettings puff(float size, int count) {
+  ParticleSettings settings = smoke(size, 0);
+  settings.burst = count;
+  settings.duration = 0.1f;
+  settings.lifetime = 0.85f;
+  return settings;
+}
+
 }  // namespace
 
 ParticleSettings blast(float size) {
@@ -130,8 +139,16 @@ void define_combat_effects() {
     add_sound(effect, sounds::explosion(), 200);
     effect.destroy(2);
   });
+  scene().define_template("BulletHit", [](Object& effect) {
+    effect.add<ParticleSystem>(sparks(0.6f));
+    effect.add_child("Smoke").add<ParticleSystem>(puff(0.2f, 3));
+    add_sound(effect, sounds::bump(), 60);
+    effect.destroy(1);
+  });
   scene().define_template("CarExplosion", [](Object& effect) {
-    effect.add<ParticleSystem>(blast(1.6f));
+    ParticleSettings fireball = blast(1.1f);
+    fireball.burst = 28;
+    effect.add<ParticleSystem>(fireball);
     effect.add_child("Sparks").add<ParticleSystem>(sparks(2));
     effect.add_child("Smoke").add<ParticleSystem>(black_smoke(1.2f, 20));
     add_sound(effect, sounds::explosion(), 300);
@@ -144,11 +161,7 @@ void define_combat_effects() {
     burst.velocity = {0, 0, 8};
     burst.world_space = false;
     flash.add<ParticleSystem>(burst);
-    ParticleSettings puff = smoke(0.15f, 0);
-    puff.burst = 4;
-    puff.duration = 0.1f;
-    puff.lifetime = 0.8f;
-    flash.add_child("Smoke").add<ParticleSystem>(puff);
+    flash.add_child("Smoke").add<ParticleSystem>(puff(0.15f, 4));
     add_sound(flash, sounds::gun_shot(), 150);
     flash.destroy(1);
   });

@@ -21,7 +21,8 @@ ParticleSettings black_smoke(float size, float rate);
 /// Flames that lick upwards, in the emitter's own space so that they ride on what burns.
 ParticleSettings flames(float size);
 
-/// The templates "Blast" (a round bursting on a car), "CarExplosion" (a car blowing up) and "GunFlash" (the
+/// The templates "Blast" (a round bursting on a car), "BulletHit" (sparks where a bullet strikes), "CarExplosion" (a
+/// car blowing up) and "GunFlash" (the
 /// flash and report of a machine gun; it points along its +Z), each with its sound and gone after a few seconds.
 void define_combat_effects();
 

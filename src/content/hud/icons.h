@@ -24,6 +24,7 @@ inline constexpr char32_t door = 0xeb4f;
 inline constexpr char32_t enter = 0xea77;
 inline constexpr char32_t farm = 0xea79;
 inline constexpr char32_t fire = 0xe80e;
+inline constexpr char32_t health = 0xe87d;
 inline constexpr char32_t flag = 0xf06e;
 inline constexpr char32_t fruit = 0xe8cb;
 inline constexpr char32_t forward = 0xeacf;

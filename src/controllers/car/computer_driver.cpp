@@ -20,6 +20,10 @@ void ComputerDriver::on_update() {
   backing_ -= seconds;
   stuck_ = backing_ <= 0 && car_->speed() < stuck_kmh ? stuck_ + seconds : 0;
   if (stuck_ > settings.patience_seconds) backing_ = settings.backing_seconds;
+  if (target && settings.recoil_seconds > 0 && backing_ <= 0 &&
+      flat_distance(object().position(), *goal) < settings.contact_distance) {
+    backing_ = settings.recoil_seconds;
+  }
   car_->input = backing_ > 0 ? CarInput{.throttle = -1, .steer = -std::copysign(1.f, car_->steer_towards(*goal))}
                              : drive_towards(*goal);
 }

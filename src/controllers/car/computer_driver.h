@@ -11,6 +11,10 @@ struct ComputerDriverSettings {
   float reach = 6;            ///< A waypoint nearer than this many metres has been passed.
   bool loops = true;          ///< Otherwise it stops at the last waypoint.
   float patience_seconds = 1.2f, backing_seconds = 1.6f;
+  /// Above 0, it backs away for this long after it has come within `contact_distance` metres of its target, and
+  /// then comes again: a car that rams. Traffic keeps 0.
+  float recoil_seconds = 0;
+  float contact_distance = 4.5f;
 };
 
 /// Drives the Car of its object at a target, or without one along waypoints, and backs out when it is stuck.

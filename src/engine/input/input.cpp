@@ -41,6 +41,7 @@ void Input::report_keyboard_text(std::string text, bool finished) {
 void Input::release_everything() {
   while (!fingers_down_.empty()) report_finger(FingerEvent::Phase::cancel, fingers_down_.back(), Vec2{0});
   keys_down_ = keys_tapped_ = 0;
+  secondary_held_ = false;
 }
 
 void Input::begin_frame() {

@@ -53,6 +53,8 @@ class Input : public Current<Input> {
   void report_tilt(float tilt) { device_tilt_ = std::isfinite(tilt) ? std::clamp(tilt, -1.f, 1.f) : 0; }
   /// The whole text that the keyboard opened by Host::show_keyboard() now holds, and whether Enter ended the typing.
   void report_keyboard_text(std::string text, bool finished = false);
+  /// A pointer's secondary button, the desktop's right mouse button; a phone has none.
+  void report_secondary_button(bool down) { secondary_held_ = down; }
   /// Lifts every finger and key, as when the game loses the focus.
   void release_everything();
 
@@ -67,6 +69,7 @@ class Input : public Current<Input> {
   KeySet keys_held() const { return keys_; }
   bool key_held(Key key) const { return keys_ & key; }
   bool key_pressed(Key key) const { return keys_ & ~previous_keys_ & key; }
+  bool secondary_held() const { return secondary_held_; }
   /// The device's lean, or that of the left and right keys while one is held.
   float tilt() const { return key_tilt_ != 0 ? key_tilt_ : device_tilt_; }
   /// What was typed since the last frame.
@@ -82,6 +85,7 @@ class Input : public Current<Input> {
   std::optional<Typing> reported_typing_, typing_;
   KeySet keys_down_ = 0, keys_tapped_ = 0, keys_ = 0, previous_keys_ = 0;
   float device_tilt_ = 0, key_tilt_ = 0;
+  bool secondary_held_ = false;
 };
 
 inline Input& input() { return Input::current(); }

@@ -34,6 +34,8 @@ void DesktopHost::deliver(const SDL_Event& event, const Window& window) {
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_RIGHT)
+        return input().report_secondary_button(event.button.state == SDL_PRESSED);
       if (event.button.button != SDL_BUTTON_LEFT) return;
       return input().report_finger(event.button.state == SDL_PRESSED ? Phase::down : Phase::up, mouse_finger,
                                    window.to_pixel(event.button.x, event.button.y));

@@ -32,6 +32,8 @@ Autopilot::Autopilot(game::SteeringMode steering) {
   skills_.push_back(working());
   skills_.push_back(typing());
   skills_.push_back(dragging());
+  // Fighting presses its own pulsing keys, as it drives.
+  skills_.push_back(fighting(steering));
   skills_.push_back(pressing_prompts());
   skills_.push_back(sailing(steering));
   skills_.push_back(ramming(steering));

@@ -34,6 +34,8 @@ std::unique_ptr<Skill> working();
 std::unique_ptr<Skill> gunnery();
 /// At the helm of a boat, on its throttle lever.
 std::unique_ptr<Skill> sailing(game::SteeringMode steering);
+/// In the car arena: rams, fires and fetches pick-ups by the keys that pulse and the guide.
+std::unique_ptr<Skill> fighting(game::SteeringMode steering);
 /// Rams the marked enemy car nose first, backs off and comes again.
 std::unique_ptr<Skill> ramming(game::SteeringMode steering);
 /// How hard a driver brakes and corners, in m/s² (braking and sideways), and the most it drives at, in m/s.
