@@ -238,12 +238,13 @@ void build_duel(Stage& stage, int level) {
     held = camera->active();
     held ? game::freeze_vehicle(car) : game::free_vehicle(car);
   });
-  // Nor do the driving controls show under it, once the drive has begun.
+  // Nor do the driving controls and the pause button show under it, once the drive has begun.
   car.add<ui::EachFrame>([driving = stage.hud.controls.driving, camera = rules.camer, shown = Vec3{0}]() mutable {
     const bool hides = camera->active() && game::state().b_IsTimeEnable;
     if (hides && driving->local_scale().x > 0) {
       shown = driving->local_scale();
       driving->set_local_scale(Vec3{0});
+      game::hud::show_pause(false);  // The end of the rise gives it back, and the way out after the sinking.
     } else if (!hides && shown.x > 0) {
       driving->set_local_scale(std::exchange(shown, Vec3{0}));
     }
