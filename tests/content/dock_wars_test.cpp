@@ -11,6 +11,7 @@
 #include "game/opponents/path_cars.h"
 #include "game/opponents/ramming_duels.h"
 #include "playtest/album.h"
+#include "playtest/session.h"
 #include "support/level_trial_test.h"
 
 namespace playtest {
@@ -44,6 +45,23 @@ TEST_F(DockWars, TheChaserAndTheCarsInTheWayEachKnowThePlayersCarByItsOwnTag) {
   const auto& bar = blocker.get<game::carai>().fill->get<Image>();
   hold_throttle(4);
   EXPECT_LT(bar.fill_amount(), 1) << "the car in the way knows \"Player\"";
+}
+
+TEST_F(DockWars, TheChaserWrecksACarThatSitsStillAndContinueGoesOnWithTheCarPatchedUp) {
+  open(content::docks(), 8);
+  ASSERT_TRUE(run_until([] { return game::state().gameover; }, 150)) << "knocked again and again";
+  EXPECT_LE(game::state().barfilling, 0);
+  EXPECT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 3));
+  // As a player would, past the tip card that the first end dialog brings.
+  int frame = 0;
+  ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 10,
+                        [&] {
+                          const Control* card = showing_control("CloseAdvertBtn");
+                          if (++frame % 2 == 0)
+                            hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
+                        }));
+  EXPECT_GT(game::state().barfilling, 0) << "one more knock does not end it at once";
+  ASSERT_TRUE(run_until([] { return game::state().gameover; }, 150)) << "but it can be lost again";
 }
 
 TEST_F(DockWars, TheDuelsGateRisesOnlyOnceTheDriveBeginsAndHoldsTheCarsTillItIsUp) {

@@ -88,6 +88,22 @@ TEST_F(HarbourScenery, TheMarketHallIsOpenOnlyAtItsDoorAndItsAislesAreClear) {
   EXPECT_FALSE(is_clear({0, 0, -170}, {0, 0, -190}));
 }
 
+TEST_F(HarbourScenery, ThePenIsWalledAllRoundButForItsGate) {
+  using harbour::pen, harbour::pen_east, harbour::pen_north;
+  const Vec3 middle = harbour::pen_middle.position, gate = harbour::pen_gate.position;
+  // Out through the gate and along the drive to the street, even from a spot beside the middle of the gate.
+  EXPECT_TRUE(is_clear(middle, {150, 0, gate.z}));
+  EXPECT_TRUE(is_clear(middle + Vec3{0, 0, 4}, {150, 0, gate.z + 4}));
+  // Everywhere else the walls hold a car in: beside the gate, and across each of the other three sides.
+  for (const float z : {pen.y + 6, pen_north - 6}) EXPECT_FALSE(is_clear({middle.x, 0, z}, {140, 0, z})) << z;
+  EXPECT_FALSE(is_clear(middle, {middle.x, 0, pen.y - 10}));
+  EXPECT_FALSE(is_clear(middle, {middle.x, 0, pen_north + 10}));
+  EXPECT_FALSE(is_clear(middle, {pen_east + 10, 0, middle.z}));
+  // Inside, the floor is clear from side to side.
+  EXPECT_TRUE(is_clear({pen.x + 1, 0, middle.z + 10}, {pen_east - 1, 0, middle.z + 10}));
+  EXPECT_TRUE(is_clear({middle.x + 5, 0, pen.y + 1}, {middle.x + 5, 0, pen_north - 1}));
+}
+
 TEST_F(HarbourScenery, ThePiersAndTheQuayStopAtTheSea) {
   // Wheels stand on the quay and the decks, and nothing at all holds them up over open water.
   for (const Vec2 deck : {Vec2{-100, 40}, Vec2{0, 100}, Vec2{30, 50}, Vec2{100, 8}})

@@ -104,6 +104,9 @@ std::vector<Vec3> pier_way(const Pose& from) {
                                  6, false);
 }
 
+/// The health that Continue gives back after a loss to the chaser.
+constexpr float patched_up = 0.5f;
+
 /// The player's health in the chase, as a bar that is a clipped sprite: at the right, below the buttons of the upper
 /// corner, where neither the mission text nor the hint reaches at any width of screen.
 Object& add_health_bar(Stage& stage) {
@@ -113,10 +116,19 @@ Object& add_health_bar(Stage& stage) {
   ui::add_sprite(group, "Badge", {-size.x / 2 - 0.35f, 0}, Vec2{0.6f},
                  {.fill = palette::green, .corner = 1, .rim = colors::white, .icon = icons::car});
   ui::add_text(group, "YOUR CAR", {0, 0.42f}, ui::outlined(0.3f));
-  return ui::add_bar<ClippedSprite>(group, Vec2{0}, size, palette::green).object();
+  auto& bar = ui::add_bar<ClippedSprite>(group, Vec2{0}, size, palette::green);
+  // Going on after the chaser has won, the car is patched up: with an empty bar the next knock would end it at once.
+  // This is heard as the game-over dialog goes, before the next knock can come.
+  stage.controller.object().add<OnMessage>("afterover", [&bar] {
+    if (game::state().barfilling > 0) return;
+    game::state().barfilling = patched_up;
+    bar.clip_to_width(patched_up);
+  });
+  return bar.object();
 }
 
 constexpr double shaken_seconds = 1.6;
+constexpr float restart_seconds = 0.5f;
 
 /// The car on the player's tail. It follows the player's own track through the streets, and goes straight for the
 /// car once it is close.
@@ -135,14 +147,17 @@ Object& add_chaser(Stage& stage, const Chase& chase, Object& player_car, Object&
 
   struct Track {
     std::vector<Vec3> points;
-    bool started = false;
+    float resting = 0;  ///< Seconds at rest.
     float health = 1;
     double shaken_until = 0;  ///< After a knock it falls back for a moment, and comes again.
   };
   chaser.add<ui::EachFrame>([&chaser, &lure, &driver, car = ObjectRef(player_car), track = Track{}]() mutable {
-    // Standing still, its driver is off: it is set going when the drive begins.
-    if (!track.started && game::state().b_IsTimeEnable) {
-      track.started = true;
+    // Standing still, its driver is off: it is set going when the drive begins, and again whenever it has come to
+    // rest while the clock runs (after the pause of an end dialog, say).
+    const bool resting = !driver.enabled() && game::state().b_IsTimeEnable;
+    track.resting = resting ? track.resting + game_clock().delta() : 0;
+    if (track.resting > restart_seconds) {
+      track.resting = 0;
       chaser.get<Rigidbody>().set_velocity(chaser.forward() * 6.f);
     }
     const Vec3 at = car->position();

@@ -60,7 +60,7 @@ const Duel duels[] = {
      .driving = {.cruising_speed = 30, .patience_seconds = 0.8f, .backing_seconds = 1.5f},
      .hunt_seconds = 7,
      .regroup_seconds = 4,
-     .coin_rows = 2},
+     .coin_rows = 4},
     {.level = 7,
      .title = "Three on One",
      .text = "Three cars gang up on you in the pen. Hit each of them with your nose until it is wrecked, dodge when "
@@ -75,8 +75,8 @@ const Duel duels[] = {
      .weather = Weather::clear_night},
 };
 
-/// The pen's four corners, where rivals go to come again.
-constexpr std::array<const char*, 4> corner_names = {"CornerNE", "CornerSE", "CornerNW", "CornerSW"};
+/// The pen's four corners, where rivals draw off to, to come again.
+using Corners = std::array<ObjectRef, 4>;
 
 constexpr std::string_view ram_hint = "Ram the marked car with your nose";
 
@@ -88,7 +88,7 @@ struct RivalCar {
   Object& marker;
 };
 
-RivalCar add_rival(Stage& stage, const Duel& duel, int slot, Object& player_car) {
+RivalCar add_rival(Stage& stage, const Duel& duel, int slot, Object& player_car, const Corners& corners) {
   const Rival& rival = duel.rivals[size_t(slot - 1)];
   const Vec3 size = vehicle_size(rival.look.kind);
   Object& car = make_vehicle(stage.level, rival.look, pen_spawns[rival.spawn]);
@@ -98,11 +98,12 @@ RivalCar add_rival(Stage& stage, const Duel& duel, int slot, Object& player_car)
   // It hunts for a while, then drives off to a corner of the pen to come again: the moment to catch it.
   auto& driver = car.add<controllers::ComputerDriver>(duel.driving);
   Object& aim = player_car.add_child("RivalAim", rival.aim);
-  car.add<ui::EachFrame>([&driver, &aim, &clock = game_clock(), phase = float(slot) * 2.3f, &duel]() mutable {
-    const float cycle = duel.hunt_seconds + duel.regroup_seconds;
-    const float at = std::fmod(float(clock.now()) + phase, cycle);
-    const int corner = 2 + int(std::fmod(float(clock.now()) / cycle + phase, 4.f));
-    driver.target = at < duel.hunt_seconds ? ObjectRef(aim) : ObjectRef(*find(corner_names[size_t(corner - 2)]));
+  // Each rival keeps its own time, so that they do not all draw off at once, and goes to another corner each time.
+  car.add<ui::EachFrame>([&driver, aim = ObjectRef(aim), corners, slot, &duel] {
+    const double cycle = duel.hunt_seconds + duel.regroup_seconds;
+    const double time = game_clock().now() + slot * 2.3;
+    const auto lap = size_t(time / cycle);
+    driver.target = time - double(lap) * cycle < duel.hunt_seconds ? aim : corners[(lap + size_t(slot)) % 4];
   });
   game::hold_body(car);
   Image& bar = ui::add_overhead_bar(car, size.y + 1.4f);
@@ -113,7 +114,7 @@ RivalCar add_rival(Stage& stage, const Duel& duel, int slot, Object& player_car)
   // It blows up as its bar empties, and leaves a smoking shell when it is taken away.
   const std::string wreck = "Wreck" + std::to_string(slot);
   define_wreck(wreck, rival.look);
-  car.add<ui::EachFrame>([&car, &bar, wreck, blown = false]() mutable {
+  car.add<ui::EachFrame>([&car, &bar, blown = false]() mutable {
     if (bar.fill_amount() <= 0 && !std::exchange(blown, true)) scene().instantiate("CarExplosion", car.position());
   });
   stage.level.add<ui::EachFrame>([car = ObjectRef(car), wreck, left = false]() mutable {
@@ -165,7 +166,8 @@ void build_duel(Stage& stage, int level) {
 
   const PenGate gate = add_pen_gate(stage.level);
   add_pen_crowd(stage.level);
-  for (size_t i = 0; i < corner_names.size(); ++i) add_child_at(stage.level, corner_names[i], pen_spawns[i + 2]);
+  Corners corners;
+  for (size_t i = 0; i < corners.size(); ++i) corners[i] = add_child_at(stage.level, "Corner", pen_spawns[i + 2]);
   Object& keeper = stage.level.add_child("GateKeeper");
   Object& exit = add_bay(stage.level, pen_way_out, vehicle_size(look.kind), "",
                          {icons::flag, palette::green, "Drive out through the gate"});
@@ -195,7 +197,7 @@ void build_duel(Stage& stage, int level) {
   game::row_for_level(moveup::releases, level)->cars.for_each([&](int slot) { released.push_back(slot); });
   auto rivals = std::make_shared<std::vector<RivalCar>>();
   for (int slot = 1; slot <= row.enemies; ++slot) {
-    const RivalCar rival = add_rival(stage, duel, slot, car);
+    const RivalCar rival = add_rival(stage, duel, slot, car, corners);
     rivals->push_back(rival);
     health.barfilling.put(row.first_bar + slot - 1, rival.bar.object());
     health.fire.put(row.first_bar + slot - 1, rival.fire);
@@ -235,6 +237,17 @@ void build_duel(Stage& stage, int level) {
     if (!freed || camera->active() == held) return;
     held = camera->active();
     held ? game::freeze_vehicle(car) : game::free_vehicle(car);
+  });
+  // Nor do the driving controls and the pause button show under it, once the drive has begun.
+  car.add<ui::EachFrame>([driving = stage.hud.controls.driving, camera = rules.camer, shown = Vec3{0}]() mutable {
+    const bool hides = camera->active() && game::state().b_IsTimeEnable;
+    if (hides && driving->local_scale().x > 0) {
+      shown = driving->local_scale();
+      driving->set_local_scale(Vec3{0});
+      game::hud::show_pause(false);  // The end of the rise gives it back, and the way out after the sinking.
+    } else if (!hides && shown.x > 0) {
+      driving->set_local_scale(std::exchange(shown, Vec3{0}));
+    }
   });
   const auto win = stage.win_on_arrival();
   exit.add<ui::EachFrame>([&exit, car = ObjectRef(car), win, won = false]() mutable {
