@@ -1,6 +1,7 @@
 #include "content/campaigns/campaigns.h"
 
 #include "content/campaigns/bus/bus_line.h"
+#include "content/campaigns/docks/dock_wars.h"
 #include "content/campaigns/fares/fares.h"
 #include "content/campaigns/free_drive.h"
 #include "content/campaigns/fruit/fruit_run_levels.h"
@@ -42,7 +43,7 @@ void Campaign::choose(int level) const {
 
 const std::vector<Campaign>& campaigns() {
   static const std::vector<Campaign> all{bus_line(),      fares(), ice_cream_round(), fruit_run(),
-                                         building_site(), water(), market_day()};
+                                         building_site(), water(), market_day(), docks()};
   return all;
 }
 
