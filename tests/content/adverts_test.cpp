@@ -1,3 +1,5 @@
+#include "game/ads/adverts.h"
+
 #include <cstdlib>
 
 #include "content/hud/widgets.h"
@@ -63,6 +65,21 @@ TEST_F(AdvertsInPlay, ATipCardTakesEveryTouchAndBehindADialogLeavesTheGameStoppe
   ASSERT_TRUE(tap("CloseAdvertBtn"));
   session.run_seconds(2);
   EXPECT_EQ(open_dialog(), "LevelCompleteDialog");
+}
+
+TEST_F(AdvertsInPlay, ATipCardAskedForAsALevelLoadsHoldsTheLevelStillUntilItIsClosed) {
+  session.machine.network = Reachability::none;
+  closes_tip_cards = false;
+  begin("bus", 1);
+  game::adverts::show_interstitial();
+  ASSERT_TRUE(run_until(card_is_open, 2));
+  session.open_level(shipped_levels("docks", 2).front());
+  const double started = game_clock().now();
+  session.run_seconds(2);
+  ASSERT_TRUE(card_is_open());
+  EXPECT_EQ(game_clock().now(), started) << "the arena does not fight on behind the card";
+  ASSERT_TRUE(tap("CloseAdvertBtn"));
+  EXPECT_EQ(game_clock().time_scale(), 1);
 }
 
 TEST_F(AdvertsInPlay, TheBannerCoversNoControlNorTheClockOnAnyScreen) {

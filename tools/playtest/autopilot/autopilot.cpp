@@ -27,7 +27,7 @@ class PressingPrompts final : public Skill {
 
 std::unique_ptr<Skill> pressing_prompts() { return std::make_unique<PressingPrompts>(); }
 
-Autopilot::Autopilot(game::SteeringMode steering) {
+Autopilot::Autopilot(game::SteeringMode steering) : closing_the_card_(pressing_prompts()) {
   skills_.push_back(gunnery());
   skills_.push_back(working());
   skills_.push_back(typing());
@@ -45,6 +45,11 @@ Autopilot::Autopilot(game::SteeringMode steering) {
 }
 
 void Autopilot::act(Hands& hands) {
+  // A tip card covers the game, which stands still behind it until it is closed.
+  if (showing_control("CloseAdvertBtn")) {
+    closing_the_card_->act(hands);
+    return;
+  }
   for (const auto& skill : skills_) {
     if (skill->act(hands)) return;
   }

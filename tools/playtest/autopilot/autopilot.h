@@ -25,6 +25,7 @@ class Autopilot {
 
  private:
   std::vector<std::unique_ptr<Skill>> skills_;
+  std::unique_ptr<Skill> closing_the_card_;
 };
 
 std::unique_ptr<Skill> pressing_prompts();

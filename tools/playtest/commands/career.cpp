@@ -43,6 +43,7 @@ class Career {
                   {"won", end.ends_with("CompleteDialog")},
                   {"coins", game::coins::balance()}});
       if (!end.ends_with("CompleteDialog")) {
+        walk_.shoot(formatted("{}_{:02}_{}", campaign.key, level, end.empty() ? "unended" : end));
         walk_.note_missing(formatted("a win of {} {}", campaign.key, level));
         return false;
       }
