@@ -22,6 +22,7 @@ test("each campaign starts from the menus, the Farm and the Harbour bought with 
     { mode: "CarMode", place: "Environment2" },
     { mode: "TukTukMode", place: "Environment3", buy: true },
     { mode: "CycleMode", place: "Environment3" },
+    { mode: "CarMode", place: "Environment3" },
   ];
   const worked = [];
   for (const campaign of campaigns) {
@@ -33,7 +34,7 @@ test("each campaign starts from the menus, the Farm and the Harbour bought with 
     worked.push(await play.moveOff(phone, status));
     await play.pauseAndGoToTheMenu(phone);
   }
-  assert.deepEqual(worked, ["Throttle", "Throttle", "Pedal", "Throttle", "Throttle", "ThrottleLever", "Stick"]);
+  assert.deepEqual(worked, ["Throttle", "Throttle", "Pedal", "Throttle", "Throttle", "ThrottleLever", "Stick", "Throttle"]);
   assert.ok(phone.log.latest.coins >= 5000 - 1000 - 3000, "the places were paid for once");
   assert.deepEqual(phone.log.warnings, []);
 
