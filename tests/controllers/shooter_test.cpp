@@ -1,7 +1,7 @@
 #include "controllers/character/shooter.h"
 
-#include "controllers/projectiles/shot.h"
 #include "controllers/character/walker.h"
+#include "controllers/projectiles/shot.h"
 #include "engine/scene/scene.h"
 #include "support/proving_ground.h"
 

@@ -43,7 +43,7 @@ void Campaign::choose(int level) const {
 
 const std::vector<Campaign>& campaigns() {
   static const std::vector<Campaign> all{bus_line(),      fares(), ice_cream_round(), fruit_run(),
-                                         building_site(), water(), market_day(), docks()};
+                                         building_site(), water(), market_day(),      docks()};
   return all;
 }
 

@@ -2,9 +2,9 @@
 
 #include "controllers/car/car_controller.h"
 #include "controllers/character/shooter.h"
-#include "controllers/projectiles/shot.h"
 #include "controllers/character/walker.h"
 #include "controllers/paths/path_follower.h"
+#include "controllers/projectiles/shot.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
