@@ -33,6 +33,9 @@ MeshPtr helmet_mesh() {
     kit.lathe(Vec3{0}, {{0.255f, 0}, {0.262f, 0.05f}, {0.235f, 0.17f}, {0.14f, 0.25f}, {0, 0.27f}}, olive, 10,
               MeshKit::Surface::smooth);
     kit.lathe({0, -0.005f, 0}, {{0.28f, 0}, {0.255f, 0.02f}}, olive.shaded(0.8f), 10);
+    // A lamp on the brow, which gives a soldier away in the dark.
+    kit.box({0, 0.1f, 0.245f}, {0.1f, 0.065f, 0.05f}, gunmetal, 0.01f);
+    kit.box({0, 0.1f, 0.272f}, {0.075f, 0.045f, 0.01f}, glowing(rgb(0xffe7a0)));
     return kit.finish();
   }();
   return mesh;
