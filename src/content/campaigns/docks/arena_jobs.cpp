@@ -375,10 +375,6 @@ void build_arena(Stage& stage, int level) {
   const harbour::PenGate gate = harbour::add_pen_gate(stage.level);
   gate.barrier.set_local_position(
       {gate.barrier.local_position().x, harbour::PenGate::raised, gate.barrier.local_position().z});
-  // The pen's paving, where a missile that comes down leaves its debris.
-  Object& floor = add_child_at(stage.level, "PenFloor", {{pen.x + pen.width / 2, -0.05f, pen.y + pen.height / 2}, 0});
-  floor.set_tag("floor");
-  floor.add<BoxCollider>(Vec3{pen.width, 0.1f, pen.height});
   Object& car = add_player_car(stage, pen_spawns[0], player_choice);
   const Armament arms = arm_player(car, job);
 
