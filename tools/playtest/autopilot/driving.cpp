@@ -67,7 +67,10 @@ class Driving final : public Skill {
     const Ref<game::RouteGuide> guide = first_live<game::RouteGuide>();
     if (!showing_control("Brake") || !guide->goal()) return false;
     const Object& vehicle = *first_live<game::Player>()->body();
-    const Car& car = vehicle.get<Car>();
+    // A wreck, which the camera follows after a loss, drives nowhere.
+    const Car* found = vehicle.try_get<Car>();
+    if (!found) return false;
+    const Car& car = *found;
     const std::vector<Vec3>& route = guide->route();
     const float speed = car.speed() / kmh_per_metre_a_second;
 

@@ -23,7 +23,9 @@ ObjectRef enemy_to_ram(Vec3 from) {
   float best = 1e9f;
   for (const std::string_view tag : game::enemy_slot_tags) {
     for (const ObjectRef& enemy : scene().find_all_tagged(tag)) {
-      const bool slow = enemy->get<Car>().speed() <= 5;
+      const Car* driven = enemy->try_get<Car>();
+      if (!driven) continue;
+      const bool slow = driven->speed() <= 5;
       const float distance = flat_distance(enemy->position(), from) * (slow ? 0.4f : 1.f);
       if (distance < best) best = distance, chosen = enemy;
     }
@@ -51,7 +53,9 @@ class Fighting final : public Skill {
     // The arena car is the one with missile sights.
     if (!find("Sights") || !first_live<game::Player>()->body()) return false;
     const Object& vehicle = *first_live<game::Player>()->body();
-    const Car& car = vehicle.get<Car>();
+    const Car* found = vehicle.try_get<Car>();
+    if (!found) return false;
+    const Car& car = *found;
     const float speed = car.forward_speed() / kmh_per_metre_a_second;
     ++frame_;
 

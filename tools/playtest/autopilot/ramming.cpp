@@ -27,7 +27,9 @@ class Ramming final : public Skill {
     const ObjectRef rival = guide->goal()->object().parent();
     if (!rival || game::enemyhealth::slot_of(rival->tag()) == 0) return false;
     const Object& vehicle = *first_live<game::Player>()->body();
-    const Car& car = vehicle.get<Car>();
+    const Car* found = vehicle.try_get<Car>();
+    if (!found) return false;
+    const Car& car = *found;
     const float seconds = game_clock().delta();
     const float speed = car.forward_speed() / kmh_per_metre_a_second;
 
