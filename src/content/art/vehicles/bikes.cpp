@@ -9,6 +9,7 @@
 #include "controllers/car/car_recovery.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/scenery/street_life.h"
 #include "game/vehicles/bike_pedals.h"
 #include "game/vehicles/rider_fall.h"
 
@@ -165,6 +166,7 @@ Object& make_bike(Object& parent, BikeKind kind, Color colour, const Pose& pose)
   vehicle.add<CarRecovery>();
   vehicle.add<game::RiderFall>();
   vehicle.add<CameraSubject>(Framing::of_vehicle(design.size));
+  vehicle.add<game::RightOfWay>(Vec2{design.size.x, design.size.z});  // People step out of its way.
 
   CarEffects& effects = vehicle.add<CarEffects>(CarEffectsSettings{.roll = 0, .pitch = 0.1f});
   effects.leaning_body = frame_body;  // It only dips under the brake: the Bike leans it into turns.

@@ -10,8 +10,8 @@ namespace content {
 enum class BikeKind { motorbike, bicycle };
 
 /// A bike to ride, facing +Z with its origin on the ground: Rigidbody, BoxCollider, Bike, CarRecovery, CarEffects,
-/// CameraSubject, RiderFall and a child "Horn". Its child "Lean" is the Bike's model: it holds "Body", "Rider" and
-/// "Wheels", and on the bicycle the pedal "Crank", which turns with the speed. The pose is within `parent`.
+/// CameraSubject, RightOfWay, RiderFall and a child "Horn". Its child "Lean" is the Bike's model: it holds "Body",
+/// "Rider" and "Wheels", and on the bicycle the pedal "Crank", which turns with the speed. The pose is within `parent`.
 Object& make_bike(Object& parent, BikeKind kind, Color paint, const controllers::Pose& pose);
 
 }  // namespace content
