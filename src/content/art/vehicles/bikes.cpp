@@ -26,30 +26,22 @@ struct BikeDesign {
   float wheel_radius, tyre;  ///< The tyre's thickness.
   Vec3 size;                 ///< Of its collider, which stands clear of the ground.
   Vec3 seat, grip;           ///< Where the rider sits, and the right hand's grip.
+  int spokes;
+  float spoke;  ///< Its thickness.
+  Paint spoke_paint;
   SoundPtr (*engine)();
   SoundPtr (*horn)();
 };
 
+// clang-format off
 const BikeDesign designs[] = {
-    {"Motorbike",
-     motorbike,
-     0.33f,
-     0.11f,
-     {0.55f, 1.0f, 2.0f},
-     {0, 0.86f, -0.36f},
-     {0.32f, 1.0f, 0.42f},
-     sounds::rickshaw_engine,
-     sounds::rickshaw_horn},
-    {"Bicycle",
-     bicycle,
-     0.34f,
-     0.05f,
-     {0.45f, 1.0f, 1.7f},
-     {0, 0.94f, -0.2f},
-     {0.28f, 1.02f, 0.27f},
-     sounds::rickshaw_engine,
-     sounds::chime},
+    // name        handling   wheel  tyre   collider              seat                 grip                 spokes
+    {"Motorbike", motorbike, 0.33f, 0.11f, {0.55f, 1.0f, 2.0f}, {0, 0.86f, -0.36f}, {0.32f, 1.0f, 0.42f},  5,  0.025f, trim,
+     sounds::rickshaw_engine, sounds::rickshaw_horn},
+    {"Bicycle",   bicycle,   0.34f, 0.05f, {0.45f, 1.0f, 1.7f}, {0, 0.94f, -0.2f},  {0.28f, 1.02f, 0.27f}, 12, 0.006f, chrome,
+     sounds::rickshaw_engine, sounds::chime},
 };
+// clang-format on
 
 constexpr float clearance = 0.3f;
 constexpr float mass = 1000;  ///< What the trail's pushes and blows are made for; the handling does not depend on it.
@@ -61,10 +53,9 @@ MeshPtr bike_wheel(const BikeDesign& design) {
   const auto across = kit.at(Vec3{0}, {0, 0, 90});  // The lathe's axis becomes X.
   kit.lathe({0, -t / 2, 0}, {{r - t, 0}, {r, t * 0.25f}, {r, t * 0.75f}, {r - t, t}}, shadow, 18);
   kit.lathe({0, -0.02f, 0}, {{0.05f, 0}, {0.05f, 0.04f}}, chrome, 8);
-  for (int spoke = 0; spoke < (design.settings.power > 25 ? 5 : 12); ++spoke) {
-    const float a = glm::radians(360.f * float(spoke) / (design.settings.power > 25 ? 5.f : 12.f));
-    kit.rod({0, 0, 0}, {std::cos(a) * (r - t), 0, std::sin(a) * (r - t)}, design.settings.power > 25 ? 0.025f : 0.006f,
-            design.settings.power > 25 ? trim : chrome, 4);
+  for (int spoke = 0; spoke < design.spokes; ++spoke) {
+    const float a = glm::radians(360.f * float(spoke) / float(design.spokes));
+    kit.rod(Vec3{0}, {std::cos(a) * (r - t), 0, std::sin(a) * (r - t)}, design.spoke, design.spoke_paint, 4);
   }
   return kit.finish();
 }
