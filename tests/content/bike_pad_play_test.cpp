@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
 #include "playtest/album.h"
+#include "playtest/layout_check.h"
 #include "support/level_trial_test.h"
 
 namespace playtest {
@@ -45,6 +46,7 @@ TEST_F(BikePadPlay, AThumbOnForwardRidesAndOnLeftTurns) {
   EXPECT_GT(flat_distance(bike().object().position(), start), 8);
   (void)run_until([] { return false; }, 2, [&] { hands.hold(showing_control("Backward")); });
   EXPECT_LT(bike().current_speed(), 12);
+  EXPECT_EQ(find_layout_fault(), std::nullopt);
 }
 
 /// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.
@@ -60,6 +62,7 @@ TEST_F(BikePadPlay, PicturesOfThePadAreSavedOnRequest) {
                       hands.hold(showing_control("Right"));
                     });
     album.take("riding");
+    EXPECT_EQ(find_layout_fault(), std::nullopt) << shape.width << "x" << shape.height;
     album.save_contact_sheet();
   }
 }
