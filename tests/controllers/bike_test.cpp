@@ -90,6 +90,20 @@ TEST_F(BikeTest, ItTurnsBothWaysLeaningInAndDoesNotTip) {
   }
 }
 
+TEST_F(BikeTest, AHeadingSetOutrightDoesNotJerkTheLean) {
+  Bike& bike = make_bike();
+  bike.throttle = 1;
+  run_seconds(3);
+  bike.object().set_local_euler({0, 80, 0});
+  float most = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    run_frames(1);
+    most = std::max(most, std::abs(bike.lean()));
+  }
+  EXPECT_LT(most, 2);
+  EXPECT_NEAR(bike.object().heading(), 80, 1);
+}
+
 TEST_F(BikeTest, BackwardThrottleBrakesAndThenBacks) {
   Bike& bike = make_bike();
   bike.throttle = 1;

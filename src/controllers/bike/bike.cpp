@@ -10,6 +10,8 @@ namespace {
 constexpr float upright_stiffness = 40, upright_damping = 12;
 /// The model leans to the right for a positive roll of its Euler angles.
 constexpr float lean_sign = -1;
+/// Of the body's spin about its up axis, for a turn to the right.
+constexpr float turn_sign = 1;
 
 constexpr float thrown_upwards = 3.5f, thrown_forwards = 1.5f;  ///< Metres a second, beside the bike's own speed.
 constexpr float tumbling_rate = 420;                            ///< Degrees a second.
@@ -43,10 +45,9 @@ void Bike::hold_upright(float seconds) {
 }
 
 void Bike::lean_into_turn(float seconds) {
-  const float heading = object().heading();
-  const float turn = std::remainder(heading - last_heading_, 360.f) / seconds;  // degrees a second
-  last_heading_ = heading;
-  const float sideways_pull = chassis().forward_velocity() * glm::radians(turn);
+  // From the body's spin rather than from its heading, so that a rider who sets the heading outright does not jerk it.
+  const float turn = turn_sign * glm::dot(object().get<Rigidbody>().angular_velocity(), object().up());  // radians/s
+  const float sideways_pull = chassis().forward_velocity() * turn;
   const float most = bike_settings.most_lean;
   const float wanted = std::clamp(glm::degrees(std::atan(sideways_pull / Rigidbody::gravity)), -most, most);
   lean_ += (wanted - lean_) * std::min(1.f, seconds / bike_settings.lean_seconds);

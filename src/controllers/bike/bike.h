@@ -43,7 +43,7 @@ class Bike final : public Car {
   void lean_into_turn(float seconds);
   void tumble(float seconds);
 
-  float lean_ = 0, last_heading_ = 0;
+  float lean_ = 0;
   bool thrown_ = false, landed_ = false;
   Vec3 tumbling_velocity_{0}, tumbling_axis_{0};
   ObjectRef seat_;
