@@ -27,6 +27,7 @@ inline constexpr char32_t fire = 0xe80e;
 inline constexpr char32_t health = 0xe87d;
 inline constexpr char32_t flag = 0xf06e;
 inline constexpr char32_t fruit = 0xe8cb;
+inline constexpr char32_t fast_forward = 0xe01f;
 inline constexpr char32_t forward = 0xeacf;
 inline constexpr char32_t free_drive = 0xe87a;
 inline constexpr char32_t fuel = 0xe546;
