@@ -10,6 +10,7 @@
 #include "game/opponents/creature.h"
 #include "game/opponents/fire_zone.h"
 #include "game/opponents/stunt_damage.h"
+#include "support/dialog_stand.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -22,17 +23,7 @@ class StuntHazards : public EngineTest {
     scene().unload();
     state() = GameManager{};
     state().i_CurrentLevel = level;
-    for (const char* name : {"PauseBtn", "TimerBg", "TimerText"}) {
-      Object& widget = spawn(name);
-      widget.add<Sprite>(Vec2{1}, Look{});
-      if (std::string_view(name) == "PauseBtn") widget.add<Button>(Vec2{1});
-    }
-    spawn("GameOverDialog", {0, 20, 0});
-    auto& controller = spawn("GamePlay").add<GameController>();
-    controller.set_enabled(false);
-    controller.controls = Slots(GameController::Driving::slots, spawn("Control"));
-    controller.controls1 = Slots(GameController::Extra::slots, spawn("Control"));
-    controller.map = spawn("Map");
+    add_dialog_stand();
 
     bike = &spawn("Bike");
     bike->set_tag("myCar");
