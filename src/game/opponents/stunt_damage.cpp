@@ -81,6 +81,16 @@ bool damager::wreck(float seconds) {
   return true;
 }
 
+void damager::patch_up(float left) {
+  if (!wrecked_) return;
+  wrecked_ = false;
+  barprogress = left;
+  bar->get<ClippedSprite>().clip_to_width(left);
+  man->set_active(true);
+  fire->set_active(false);
+  bar1->set_active(true);
+}
+
 void damager::hidecontrols() {
   bar1->set_active(false);
   hud::show(false);

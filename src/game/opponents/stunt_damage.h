@@ -40,6 +40,8 @@ class damager final : public Behaviour {
   void on_collision_enter(const Collision& collision) override;
   void on_trigger_enter(Collider& other) override;
   void hidecontrols();
+  /// Going on after a wreck: the bike is put right to `left` of its bar, and can be wrecked again.
+  void patch_up(float left);
 
   ObjectRef bar;  ///< Has a ClippedSprite, as wide as what is left.
   ObjectRef man, fire, bar1;

@@ -89,6 +89,23 @@ TEST_F(StuntHazards, FourKnocksOfAnyKindWreckTheBikeAndLoseTheLevelOnce) {
   }
 }
 
+TEST_F(StuntHazards, GoingOnAfterAWreckPatchesTheBikeUpAndItCanBeWreckedAgain) {
+  start(3);
+  for (int n = 0; n < 4; ++n) enter("up");
+  run_seconds(3.5f);
+  damage->patch_up(0.5f);
+  EXPECT_TRUE(damage->man->active() && !damage->fire->active() && damage->bar1->active());
+  EXPECT_FLOAT_EQ(damage->bar->get<ClippedSprite>().clip.width, 0.5f);
+  const float countdown = state().timer;
+  knock("Head");
+  EXPECT_FLOAT_EQ(state().timer, countdown);
+  knock("Head");
+  EXPECT_FLOAT_EQ(state().timer, countdown + damager::wreck_grace) << "the second knock wrecks it again";
+  damage->patch_up(0.5f);
+  damage->patch_up(0.5f);
+  EXPECT_FLOAT_EQ(damage->barprogress, 0.5f);
+}
+
 TEST_F(StuntHazards, AWinBeforeTheWreckIsShownSuppressesTheLoss) {
   start(3);
   for (int n = 0; n < 4; ++n) knock("force");

@@ -24,12 +24,20 @@ struct Pad {
   std::string_view tag;  ///< "force" boosts, "slow" slows the game.
 };
 
+/// A spot on the deck, `along` metres into a stretch and `across` metres right of its centre line.
+struct Spot {
+  int stretch;
+  float along, across = 0;
+};
+
 struct Trail {
   int level;
   std::string_view title, text;
   std::vector<Vec2> corners;  ///< The deck's centre line, from the start.
   float height;               ///< Of the deck's top, metres.
-  std::vector<Pad> pads;
+  std::vector<Pad> pads{};
+  std::vector<Spot> jumps{};    ///< Ramps that launch the bike.
+  std::vector<Spot> bumpers{};  ///< Posts that knock it sideways and dent it.
   int coin_rows;
   Weather weather = Weather::clear_day;
 };
@@ -42,6 +50,15 @@ const Trail trails[] = {
      .corners = {{60, -100}, {185, -100}, {185, -45}, {60, -45}},
      .height = 5,
      .pads = {{0, 40, "force"}, {2, 50, "slow"}},
+     .coin_rows = 8},
+    {.level = 2,
+     .title = "Hop It",
+     .text = "Hit the ramps to jump your bike over the sheep pasture, and weave past the red posts: every knock "
+             "dents the bike, and four of them wreck it.",
+     .corners = {{-185, -105}, {-25, -105}, {-25, -50}, {-150, -50}},
+     .height = 5,
+     .jumps = {{0, 55}, {2, 45}},
+     .bumpers = {{0, 105, 1.3f}, {2, 85, -1.3f}},
      .coin_rows = 8},
 };
 
@@ -77,6 +94,65 @@ void add_stretch(Object& parent, const Trail& trail, Vec2 from, Vec2 to) {
     stretch.add_child("Rail", {x, rail_height / 2, 0}).add<BoxCollider>(Vec3{0.2f, rail_height, railed});
 }
 
+/// Where a spot lies, and which way its stretch runs.
+Pose pose_of(const Trail& trail, const Spot& spot) {
+  const Vec2 from = trail.corners[size_t(spot.stretch)], to = trail.corners[size_t(spot.stretch) + 1];
+  const Vec2 ahead = glm::normalize(to - from), right{ahead.y, -ahead.x};
+  return {at(trail, from + ahead * spot.along + right * spot.across), glm::degrees(std::atan2(ahead.x, ahead.y))};
+}
+
+/// A short ramp across the deck, with the volume at its lip that launches the bike.
+void add_jump(Object& parent, const Trail& trail, const Spot& spot) {
+  constexpr float length = 3.5f, rise = 0.45f;
+  const Pose pose = pose_of(trail, spot);
+  Object& ramp = parent.add_child("Ramp", pose.position + y_axis * (rise / 2 - 0.1f),
+                                  {-glm::degrees(std::atan2(rise, length)), pose.heading, 0});
+  MeshKit kit;
+  kit.box({0, 0, 0}, {deck_width - 0.4f, 0.2f, length}, palette::orange);
+  for (float z : {-1.f, 0.f, 1.f}) kit.box({0, 0.11f, z}, {deck_width - 0.8f, 0.03f, 0.3f}, palette::white);
+  ramp.add<MeshRenderer>(kit.finish());
+  ramp.add<BoxCollider>(Vec3{deck_width - 0.4f, 0.2f, length});
+  Object& lip = parent.add_child("Jump", pose.position + pose.forward() * (length / 2), {0, pose.heading, 0});
+  lip.set_tag("jump");
+  add_trigger<BoxCollider>(lip, Vec3{deck_width, 2, 0.6f}, Vec3{0, 1, 0});
+
+  // The launch sets the bike tumbling: tall netting either side of the landing keeps it on the boards.
+  constexpr float net_length = 28, net_height = 2.8f;
+  Object& nets = parent.add_child("Nets", pose.position + pose.forward() * (net_length / 2 - 2), {0, pose.heading, 0});
+  MeshKit net;
+  for (const float x : {-deck_width / 2 - 0.1f, deck_width / 2 + 0.1f}) {
+    for (float z = -net_length / 2; z <= net_length / 2; z += 4)
+      net.box({x, net_height / 2, z}, {0.12f, net_height, 0.12f}, palette::white);
+    for (float y = 0.6f; y < net_height; y += 0.55f) net.box({x, y, 0}, {0.05f, 0.05f, net_length}, palette::orange);
+    nets.add_child("Net", {x, net_height / 2, 0}).add<BoxCollider>(Vec3{0.2f, net_height, net_length});
+  }
+  nets.add<MeshRenderer>(net.finish());
+}
+
+/// A padded red post that stands on one half of the deck.
+void add_bumper(Object& parent, const Trail& trail, const Spot& spot) {
+  const Pose pose = pose_of(trail, spot);
+  Object& post = parent.add_child("Bumper", pose.position, {0, pose.heading, 0});
+  post.set_tag("force");
+  MeshKit kit;
+  kit.box({0, 0.6f, 0}, {2.2f, 1.2f, 0.5f}, palette::red, 0.08f);
+  for (float x : {-0.6f, 0.6f}) kit.box({x, 0.6f, 0}, {0.35f, 1.22f, 0.52f}, palette::white);
+  post.add<MeshRenderer>(kit.finish());
+  post.add<BoxCollider>(Vec3{2.2f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0});
+}
+
+/// The way swings to the free half of the deck past each post.
+Vec3 clear_of_bumpers(const Trail& trail, Vec3 point) {
+  for (const Spot& bumper : trail.bumpers) {
+    const Pose pose = pose_of(trail, bumper);
+    const Vec3 offset = point - pose.position;
+    const Vec3 right{pose.forward().z, 0, -pose.forward().x};
+    const float along = glm::dot(offset, pose.forward());
+    if (std::abs(along) < 9) point -= right * (bumper.across * (1 - std::abs(along) / 9) * 1.2f);
+  }
+  return point;
+}
+
 void add_pad(Object& parent, const Trail& trail, const Pad& pad) {
   const Vec2 from = trail.corners[size_t(pad.stretch)], to = trail.corners[size_t(pad.stretch) + 1];
   const Vec2 point = from + glm::normalize(to - from) * pad.along;
@@ -91,24 +167,61 @@ void add_pad(Object& parent, const Trail& trail, const Pad& pad) {
   add_trigger<BoxCollider>(spot, Vec3{deck_width, 2, 3}, Vec3{0, 1, 0});
 }
 
+/// A railed buffer across the deck at an end of the trail, `beyond` the corner that ends it.
+void add_buffer(Object& parent, const Trail& trail, Vec2 end, Vec2 beyond) {
+  const Vec2 out = glm::normalize(beyond);
+  Object& buffer = parent.add_child("Buffer", at(trail, end + out * (deck_width / 2 - 0.2f)),
+                                    {0, glm::degrees(std::atan2(out.x, out.y)), 0});
+  MeshKit kit;
+  kit.box({0, rail_height / 2, 0}, {deck_width, rail_height, 0.3f}, palette::red, 0.05f);
+  for (const float x : {-1.5f, 0.f, 1.5f})
+    kit.box({x, rail_height / 2, -0.01f}, {0.5f, rail_height + 0.02f, 0.3f}, palette::white);
+  buffer.add<MeshRenderer>(kit.finish());
+  buffer.add<BoxCollider>(Vec3{deck_width + 1, rail_height * 2, 0.3f}, Vec3{0, rail_height, 0});
+}
+
+/// At a corner, the rails round its outer sides: across the way straight on, and along the side that the trail turns
+/// away from.
+void add_corner(Object& parent, const Trail& trail, Vec2 before, Vec2 corner, Vec2 after) {
+  const Vec2 in = glm::normalize(corner - before), out = glm::normalize(after - corner);
+  for (const Vec2 side : {in, -out}) {
+    Object& rail = parent.add_child("CornerRail", at(trail, corner + side * (deck_width / 2)),
+                                    {0, glm::degrees(std::atan2(side.x, side.y)), 0});
+    MeshKit kit;
+    kit.box({0, rail_height, 0}, {deck_width, 0.12f, 0.15f}, palette::white);
+    for (const float x : {-deck_width / 2, 0.f, deck_width / 2})
+      kit.box({x, rail_height / 2, 0}, {0.12f, rail_height, 0.12f}, palette::white);
+    rail.add<MeshRenderer>(kit.finish());
+    rail.add<BoxCollider>(Vec3{deck_width, rail_height, 0.2f}, Vec3{0, rail_height / 2, 0});
+  }
+}
+
 void build_trail(Stage& stage, int level) {
   const Trail& trail = *game::row_for_level(trails, level);
   Object& course = stage.level.add_child("Trail");
   for (size_t i = 0; i + 1 < trail.corners.size(); ++i)
     add_stretch(course, trail, trail.corners[i], trail.corners[i + 1]);
+  const auto& corners = trail.corners;
+  for (size_t i = 1; i + 1 < corners.size(); ++i) add_corner(course, trail, corners[i - 1], corners[i], corners[i + 1]);
+  add_buffer(course, trail, corners.front(), corners[0] - corners[1]);
+  add_buffer(course, trail, corners.back(), corners.back() - corners[corners.size() - 2]);
   for (const Pad& pad : trail.pads) add_pad(course, trail, pad);
+  for (const Spot& jump : trail.jumps) add_jump(course, trail, jump);
+  for (const Spot& bumper : trail.bumpers) add_bumper(course, trail, bumper);
 
   const Vec2 first = trail.corners[0], second = trail.corners[1];
   const float heading = glm::degrees(std::atan2((second - first).x, (second - first).y));
   Object& bike = add_rider(stage, {at(trail, first + glm::normalize(second - first) * 3.f), heading});
   bike.add<game::force>();
+  if (!trail.bumpers.empty()) add_damage_bar(stage, bike);
 
   // The way runs along the deck's centre line, a couple of metres between points.
   std::vector<Vec3> way;
   for (size_t i = 0; i + 1 < trail.corners.size(); ++i) {
     const Vec2 from = trail.corners[i], to = trail.corners[i + 1];
     const int steps = int(glm::length(to - from) / 2);
-    for (int step = 0; step < steps; ++step) way.push_back(at(trail, glm::mix(from, to, float(step) / float(steps))));
+    for (int step = 0; step < steps; ++step)
+      way.push_back(clear_of_bumpers(trail, at(trail, glm::mix(from, to, float(step) / float(steps)))));
   }
   const Vec2 last = trail.corners.back(), before = trail.corners[trail.corners.size() - 2];
   const Vec2 finish = last - glm::normalize(last - before) * 4.f;
