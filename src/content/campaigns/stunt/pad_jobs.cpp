@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/mesh_kit.h"
@@ -38,6 +39,7 @@ struct Trail {
   std::vector<Pad> pads{};
   std::vector<Spot> jumps{};    ///< Ramps that launch the bike.
   std::vector<Spot> bumpers{};  ///< Posts that knock it sideways and dent it.
+  std::vector<int> gaps{};      ///< Stretches with no boards, flown over weightless from a boost pad.
   int coin_rows;
   Weather weather = Weather::clear_day;
 };
@@ -60,6 +62,15 @@ const Trail trails[] = {
      .jumps = {{0, 55}, {2, 45}},
      .bumpers = {{0, 105, 1.3f}, {2, 85, -1.3f}},
      .coin_rows = 8},
+    {.level = 3,
+     .title = "Fly the Gap",
+     .text = "The trail over the orchards has a gap in it. Ride onto the yellow pad at the edge: it throws you "
+             "across weightless, spinning, to the boards on the far side. Then on to the flag.",
+     .corners = {{-190, 60}, {-110, 60}, {-88, 60}, {-30, 60}, {-30, 140}, {-120, 140}},
+     .height = 6,
+     .jumps = {{4, 40}},
+     .gaps = {1},
+     .coin_rows = 9},
 };
 
 constexpr float deck_width = 5, deck_thickness = 0.3f, rail_height = 0.9f;
@@ -196,13 +207,42 @@ void add_corner(Object& parent, const Trail& trail, Vec2 before, Vec2 corner, Ve
   }
 }
 
+/// The boost pad at the edge of a gap, which is also where the flight begins, and the volume on the far boards where
+/// it ends.
+void add_gap(Object& parent, const Trail& trail, int stretch) {
+  const Vec2 from = trail.corners[size_t(stretch)], to = trail.corners[size_t(stretch) + 1];
+  add_pad(parent, trail, {stretch - 1, glm::length(from - trail.corners[size_t(stretch) - 1]) - 2, "force"});
+  const Vec2 ahead = glm::normalize(to - from);
+  Object& landing =
+      parent.add_child("Landing", at(trail, to + ahead * 3.f), {0, glm::degrees(std::atan2(ahead.x, ahead.y)), 0});
+  landing.set_tag("force1");
+  add_trigger<BoxCollider>(landing, Vec3{deck_width, 4, 2}, Vec3{0, 1, 0});
+}
+
+/// The bike's weightless flight over a gap; the stunt view is the ordinary one.
+void add_flight(Object& bike) {
+  auto& flight = bike.add<game::freez>();
+  flight.player = bike;
+  flight.camer = flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
+  flight.use = spare_slots(2);
+}
+
 void build_trail(Stage& stage, int level) {
   const Trail& trail = *game::row_for_level(trails, level);
   Object& course = stage.level.add_child("Trail");
-  for (size_t i = 0; i + 1 < trail.corners.size(); ++i)
-    add_stretch(course, trail, trail.corners[i], trail.corners[i + 1]);
   const auto& corners = trail.corners;
-  for (size_t i = 1; i + 1 < corners.size(); ++i) add_corner(course, trail, corners[i - 1], corners[i], corners[i + 1]);
+  auto is_gap = [&](size_t stretch) {
+    return std::find(trail.gaps.begin(), trail.gaps.end(), int(stretch)) != trail.gaps.end();
+  };
+  for (size_t i = 0; i + 1 < corners.size(); ++i) {
+    if (!is_gap(i)) add_stretch(course, trail, corners[i], corners[i + 1]);
+  }
+  for (size_t i = 1; i + 1 < corners.size(); ++i) {
+    const bool turns =
+        glm::dot(glm::normalize(corners[i] - corners[i - 1]), glm::normalize(corners[i + 1] - corners[i])) < 0.99f;
+    if (turns) add_corner(course, trail, corners[i - 1], corners[i], corners[i + 1]);
+  }
+  for (const int gap : trail.gaps) add_gap(course, trail, gap);
   add_buffer(course, trail, corners.front(), corners[0] - corners[1]);
   add_buffer(course, trail, corners.back(), corners.back() - corners[corners.size() - 2]);
   for (const Pad& pad : trail.pads) add_pad(course, trail, pad);
@@ -213,6 +253,7 @@ void build_trail(Stage& stage, int level) {
   const float heading = glm::degrees(std::atan2((second - first).x, (second - first).y));
   Object& bike = add_rider(stage, {at(trail, first + glm::normalize(second - first) * 3.f), heading});
   bike.add<game::force>();
+  if (!trail.gaps.empty()) add_flight(bike);
   if (!trail.bumpers.empty()) add_damage_bar(stage, bike);
 
   // The way runs along the deck's centre line, a couple of metres between points.
