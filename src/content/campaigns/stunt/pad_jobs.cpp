@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/art/combat_effects.h"
 #include "content/art/mesh_kit.h"
 #include "content/campaigns/markers.h"
 #include "content/campaigns/stunt/stunt_course.h"
@@ -11,6 +12,8 @@
 #include "content/worlds/farm/farm_plan.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/opponents/fire_zone.h"
 #include "game/scenery/route_guide.h"
 #include "game/vehicles/stunt_pads.h"
 
@@ -40,6 +43,7 @@ struct Trail {
   std::vector<Spot> jumps{};    ///< Ramps that launch the bike.
   std::vector<Spot> bumpers{};  ///< Posts that knock it sideways and dent it.
   std::vector<int> gaps{};      ///< Stretches with no boards, flown over weightless from a boost pad.
+  std::vector<Spot> fires{};    ///< Burning straw on one half of the deck: riding into it loses the level.
   int coin_rows;
   Weather weather = Weather::clear_day;
 };
@@ -70,6 +74,16 @@ const Trail trails[] = {
      .height = 6,
      .jumps = {{4, 40}},
      .gaps = {1},
+     .coin_rows = 9},
+    {.level = 4,
+     .title = "Straw Fire",
+     .text = "Sparks from the mill have set straw alight on the trail over the barley. Weave past the fires and the "
+             "red posts to the flag: ride into the flames and your bike goes up with them.",
+     .corners = {{40, -10}, {190, -10}, {190, 22}, {120, 22}},
+     .height = 5,
+     .pads = {{0, 20, "force"}},
+     .bumpers = {{0, 100, 1.3f}, {2, 30, 1.3f}},
+     .fires = {{0, 70, -1.4f}, {0, 130, 1.4f}, {1, 18, -1.4f}, {2, 50, -1.4f}},
      .coin_rows = 9},
 };
 
@@ -152,9 +166,11 @@ void add_bumper(Object& parent, const Trail& trail, const Spot& spot) {
   post.add<BoxCollider>(Vec3{2.2f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0});
 }
 
-/// The way swings to the free half of the deck past each post.
+/// The way swings to the free half of the deck past each post and each fire.
 Vec3 clear_of_bumpers(const Trail& trail, Vec3 point) {
-  for (const Spot& bumper : trail.bumpers) {
+  std::vector<Spot> blocking = trail.bumpers;
+  blocking.insert(blocking.end(), trail.fires.begin(), trail.fires.end());
+  for (const Spot& bumper : blocking) {
     const Pose pose = pose_of(trail, bumper);
     const Vec3 offset = point - pose.position;
     const Vec3 right{pose.forward().z, 0, -pose.forward().x};
@@ -227,6 +243,29 @@ void add_flight(Object& bike) {
   flight.use = spare_slots(2);
 }
 
+/// A heap of burning straw on the deck, and the volume that sets the bike alight.
+void add_straw_fire(Object& parent, const Trail& trail, const Spot& spot) {
+  const Pose pose = pose_of(trail, spot);
+  Object& heap = parent.add_child("StrawFire", pose.position, {0, pose.heading, 0});
+  MeshKit kit;
+  kit.box({0, 0.2f, 0}, {1.8f, 0.4f, 2.2f}, palette::yellow, 0.1f);
+  kit.box({0.2f, 0.5f, 0.3f}, {1.1f, 0.3f, 1.2f}, palette::orange, 0.1f);
+  heap.add<MeshRenderer>(kit.finish());
+  add_fire(heap, {0, 0.6f, 0}, 1.4f).set_active(true);
+  heap.set_tag("fire");
+  add_trigger<BoxCollider>(heap, Vec3{1.8f, 2, 2.2f}, Vec3{0, 1, 0});
+}
+
+/// The bike's flames and what a fire takes from the player.
+void add_burning(Stage& stage, Object& bike) {
+  auto& burning = bike.add<game::fires>();
+  Object& flames = add_fire(bike, {0, 0.9f, 0}, 1.2f);
+  flames.set_active(false);
+  burning.fir = {flames, flames};
+  burning.controls = stage.controller.controls;
+  burning.timer = *find("TimerText");
+}
+
 void build_trail(Stage& stage, int level) {
   const Trail& trail = *game::row_for_level(trails, level);
   Object& course = stage.level.add_child("Trail");
@@ -243,6 +282,8 @@ void build_trail(Stage& stage, int level) {
     if (turns) add_corner(course, trail, corners[i - 1], corners[i], corners[i + 1]);
   }
   for (const int gap : trail.gaps) add_gap(course, trail, gap);
+  if (!trail.fires.empty()) define_combat_effects();
+  for (const Spot& fire : trail.fires) add_straw_fire(course, trail, fire);
   add_buffer(course, trail, corners.front(), corners[0] - corners[1]);
   add_buffer(course, trail, corners.back(), corners.back() - corners[corners.size() - 2]);
   for (const Pad& pad : trail.pads) add_pad(course, trail, pad);
@@ -254,6 +295,7 @@ void build_trail(Stage& stage, int level) {
   Object& bike = add_rider(stage, {at(trail, first + glm::normalize(second - first) * 3.f), heading});
   bike.add<game::force>();
   if (!trail.gaps.empty()) add_flight(bike);
+  if (!trail.fires.empty()) add_burning(stage, bike);
   if (!trail.bumpers.empty()) add_damage_bar(stage, bike);
 
   // The way runs along the deck's centre line, a couple of metres between points.
