@@ -85,6 +85,18 @@ const Trail trails[] = {
      .bumpers = {{0, 100, 1.3f}, {2, 30, 1.3f}},
      .fires = {{0, 70, -1.4f}, {0, 130, 1.4f}, {1, 18, -1.4f}, {2, 50, -1.4f}},
      .coin_rows = 9},
+    {.level = 5,
+     .title = "Hill Farm Run",
+     .text = "The long trail past Hill Farm has it all: a slow-motion pad, a gap to fly, fires, posts and a ramp. "
+             "Keep your bike in one piece all the way to the flag.",
+     .corners = {{-190, 175}, {-90, 175}, {-68, 175}, {40, 175}, {40, 125}, {-60, 125}},
+     .height = 6,
+     .pads = {{0, 30, "slow"}},
+     .jumps = {{4, 35}},
+     .bumpers = {{3, 22, 1.3f}, {4, 75, -1.3f}},
+     .gaps = {1},
+     .fires = {{0, 60, 1.4f}, {2, 60, -1.4f}, {4, 88, 1.4f}},
+     .coin_rows = 10},
 };
 
 constexpr float deck_width = 5, deck_thickness = 0.3f, rail_height = 0.9f;
