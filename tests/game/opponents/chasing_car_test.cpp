@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "support/dialog_stand.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -19,17 +20,7 @@ class ChasingCar : public EngineTest {
     scene().unload();
     state() = GameManager{};
     state().i_CurrentLevel = level;
-    for (const char* name : {"PauseBtn", "TimerBg", "TimerText"}) {
-      Object& widget = spawn(name);
-      widget.add<Sprite>(Vec2{1}, Look{});
-      if (std::string_view(name) == "PauseBtn") widget.add<Button>(Vec2{1});
-    }
-    spawn("GameOverDialog", {0, 20, 0});
-    auto& controller = spawn("GamePlay").add<GameController>();
-    controller.set_enabled(false);
-    controller.controls = Slots(GameController::Driving::slots, spawn("Control"));
-    controller.controls1 = Slots(GameController::Extra::slots, spawn("Control"));
-    controller.map = spawn("Map");
+    add_dialog_stand();
 
     Object& chaser = spawn("Chaser", {0, 0, -20});
     chaser.add<BoxCollider>(Vec3{2, 1.5f, 4}, y_axis);

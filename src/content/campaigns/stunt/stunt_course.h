@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/campaigns/stage.h"
+#include "game/opponents/stunt_damage.h"
+
+/// What every level of the Stunt Trail is built with.
+namespace content::stunt_trail {
+
+/// The rider's bicycle at a pose with its camera, tagged "myCar" for the bridge, the creature and the finish. It
+/// collects coins, answers to the pad, and falling off the trail onto the Farm's ground loses the level.
+Object& add_rider(Stage& stage, const Pose& start);
+
+/// The damage bar on the HUD and the `damager` on the bike, whose knocks it shows; a wreck sets the bike alight and
+/// loses the level, and Continue patches it up to half a bar.
+game::damager& add_damage_bar(Stage& stage, Object& bike);
+
+/// What every Stunt Trail level ends its building with: the weather and the opening card with the typed mission
+/// text. The Farm's traffic and people come with the stage.
+struct Scene {
+  Weather weather = Weather::clear_day;
+  std::string_view title, text;
+};
+void set_the_scene(Stage& stage, const Scene& scene);
+
+}  // namespace content::stunt_trail

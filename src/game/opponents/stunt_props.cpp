@@ -1,0 +1,23 @@
+#include "game/opponents/stunt_props.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace game {
+
+void resetpos::on_collision_enter(const Collision& collision) {
+  if (collision.other.tag() == "drmp" && !check) check = true;
+}
+
+void resetpos::on_update() {
+  if (!check) return;
+  cars->set_local_position(place);
+  cars->set_local_euler(turned);
+  check = false;
+}
+
+void newhadel::on_collision_enter(const Collision& collision) {
+  if (collision.other.tag() == "jump") object().get<Rigidbody>().set_angular_velocity({0, spin, 0});
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+#include "game/core/game_controller.h"
+
+namespace game {
+using namespace engine;
+
+/// What the level controller needs to show the game-over dialog, without a world: the pause button, the countdown's
+/// display, the dialog, and "GamePlay" with spares in its slots. The controller is switched off, so nothing of a real
+/// level start runs.
+inline GameController& add_dialog_stand() {
+  for (const char* name : {"PauseBtn", "TimerBg", "TimerText"}) {
+    Object& widget = spawn(name);
+    widget.add<Sprite>(Vec2{1}, Look{});
+    if (std::string_view(name) == "PauseBtn") widget.add<Button>(Vec2{1});
+  }
+  spawn("GameOverDialog", {0, 20, 0});
+  auto& controller = spawn("GamePlay").add<GameController>();
+  controller.set_enabled(false);
+  controller.controls = Slots(GameController::Driving::slots, spawn("Control"));
+  controller.controls1 = Slots(GameController::Extra::slots, spawn("Control"));
+  controller.map = spawn("Map");
+  return controller;
+}
+
+}  // namespace game
