@@ -1,5 +1,8 @@
 import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import test from "node:test";
+import { gzipSync } from "node:zlib";
 
 import { Phone } from "./phone.js";
 import * as play from "./playing.js";
@@ -93,4 +96,11 @@ test("without WebGL 2 the page says so", async (t) => {
   await phone.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
   await phone.launch();
   await phone.page.getByText("The game needs WebGL 2").waitFor();
+});
+
+test("the whole site comes down in under 2 MB gzipped", () => {
+  const site = process.env.ODDJOBS_SITE;
+  const sizes = readdirSync(site).map((name) => [name, gzipSync(readFileSync(join(site, name)), { level: 9 }).length]);
+  const total = sizes.reduce((sum, [, bytes]) => sum + bytes, 0);
+  assert.ok(total < 2 * 1024 * 1024, `${total} bytes: ${JSON.stringify(sizes)}`);
 });
