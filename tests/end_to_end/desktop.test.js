@@ -8,6 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createInterface } from "node:readline";
 import test from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
 
 import * as play from "./playing.js";
 
@@ -103,6 +104,28 @@ test("from the menus keys and mouse drive the vehicle, the menu is back after a 
 
   await computer.launch();
   assert.ok(computer.log.statuses[0].coins >= coins);
+});
+
+test("killed at odd moments while coins come in, the game keeps what it had saved, whole", async (t) => {
+  const computer = await Computer.start(t);
+  let saved = 0;
+  for (const moment of [0, 35, 90, 170, 260, 380, null]) {
+    await computer.launch();
+    assert.ok(computer.log.statuses[0].coins >= saved, "It lost coins.");
+    // A damaged save would be set aside with a warning.
+    assert.deepEqual(computer.log.warnings, []);
+    if (moment === null) break;
+    await play.getToDriving(computer);
+    computer.xdotool("keydown", "Up");
+    await play.untilCoinTaken(computer.log);
+    await sleep(moment);
+    computer.xdotool("keyup", "Up");
+    // Each frame saves what it changed before it reports.
+    saved = computer.log.latest.coins;
+    computer.game.kill("SIGKILL");
+    await once(computer.game, "close");
+  }
+  await computer.quit();
 });
 
 test("the game plays on where it cannot save, and says so once", async (t) => {
