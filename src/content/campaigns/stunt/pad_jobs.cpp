@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "content/art/combat_effects.h"
 #include "content/art/mesh_kit.h"
@@ -10,7 +11,10 @@
 #include "content/hud/icons.h"
 #include "content/hud/widgets.h"
 #include "content/worlds/farm/farm_plan.h"
+#include "controllers/car/car_recovery.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/opponents/fire_zone.h"
@@ -247,11 +251,23 @@ void add_gap(Object& parent, const Trail& trail, int stretch) {
   add_trigger<BoxCollider>(landing, Vec3{deck_width, 4, 2}, Vec3{0, 1, 0});
 }
 
-/// The bike's weightless flight over a gap; the stunt view is the ordinary one.
-void add_flight(Object& bike) {
+/// The bike's weightless flight over a gap, seen from beside the gap by the stunt camera, which keeps level with the
+/// rider while the bike spins.
+void add_flight(Object& parent, Object& bike) {
   auto& flight = bike.add<game::freez>();
   flight.player = bike;
-  flight.camer = flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
+  Object& camera = parent.add_child("StuntCamera");
+  auto& lens = camera.add<Camera>();
+  lens.depth = cut_scene_depth;
+  lens.field_of_view = 55;
+  camera.add<ui::EachFrame>([&camera, &body = bike.get<Rigidbody>()] {
+    const Vec3 along = normalize_or(flat(body.velocity()), body.object().forward());
+    camera.set_position(body.object().position() + right_of(along) * 8.f + y_axis * 2.f - along * 3.f);
+    camera.look_at(body.object().position() + along * 3.f);
+  });
+  camera.set_active(false);
+  flight.camer = camera;
+  flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
   flight.use = spare_slots(2);
 }
 
@@ -268,6 +284,23 @@ void add_straw_fire(Object& parent, const Trail& trail, const Spot& spot) {
   add_trigger<BoxCollider>(heap, Vec3{1.8f, 2, 2.2f}, Vec3{0, 1, 0});
 }
 
+/// An arch over the deck at the finish line, with a chequered banner.
+void add_finish_arch(Object& parent, const Trail& trail, Vec2 line, Vec2 ahead) {
+  constexpr float height = 3.4f, banner = 0.7f, square = banner / 2;
+  Object& arch = parent.add_child("FinishArch", at(trail, line), {0, glm::degrees(std::atan2(ahead.x, ahead.y)), 0});
+  MeshKit kit;
+  const float half = deck_width / 2 + 0.25f;
+  for (const float x : {-half, half}) kit.box({x, height / 2, 0}, {0.25f, height, 0.25f}, palette::red, 0.04f);
+  int column = 0;
+  for (float x = -half + square / 2; x < half; x += square, ++column) {
+    for (int row = 0; row < 2; ++row) {
+      const Color colour = (column + row) % 2 ? palette::charcoal : palette::white;
+      kit.box({x, height - square / 2 - float(row) * square, 0}, {square, square, 0.1f}, colour);
+    }
+  }
+  arch.add<MeshRenderer>(kit.finish());
+}
+
 /// The bike's flames and what a fire takes from the player.
 void add_burning(Stage& stage, Object& bike) {
   auto& burning = bike.add<game::fires>();
@@ -276,6 +309,41 @@ void add_burning(Stage& stage, Object& bike) {
   burning.fir = {flames, flames};
   burning.controls = stage.controller.controls;
   burning.timer = *find("TimerText");
+  // Continue puts the flames out.
+  stage.controller.object().add<OnMessage>("afterover", [&burning, flames = ObjectRef(flames)] {
+    burning.check = burning.check1 = false;
+    flames->set_active(false);
+  });
+}
+
+/// Where Continue puts the rider back: at the last point of the way, at or before where the bike last rode freely,
+/// that lies on the boards and clear of the posts, the fires and the ramps, facing along the way.
+std::function<Pose(const Pose&)> back_on_the_trail(const Trail& trail, const std::vector<Vec3>& way,
+                                                   const std::vector<bool>& on_boards) {
+  constexpr float clearance = 6;  ///< Metres from a hazard.
+  std::vector<Vec3> hazards;
+  for (const auto* spots : {&trail.bumpers, &trail.fires, &trail.jumps}) {
+    for (const Spot& spot : *spots) hazards.push_back(pose_of(trail, spot).position);
+  }
+  std::vector<Pose> places(way.size() - 1);
+  std::vector<bool> clear(way.size() - 1);
+  for (size_t i = 0; i + 1 < way.size(); ++i) {
+    places[i] = {way[i], heading_of(way[i + 1] - way[i])};
+    clear[i] = on_boards[i] && std::none_of(hazards.begin(), hazards.end(),
+                                            [&](Vec3 hazard) { return flat_distance(hazard, way[i]) < clearance; });
+  }
+  return [places, clear](const Pose& last_safe) {
+    const auto nearest = size_t(std::min_element(places.begin(), places.end(),
+                                                 [&](const Pose& a, const Pose& b) {
+                                                   return flat_distance(a.position, last_safe.position) <
+                                                          flat_distance(b.position, last_safe.position);
+                                                 }) -
+                                places.begin());
+    for (size_t i = nearest + 1; i-- > 0;) {
+      if (clear[i]) return places[i];
+    }
+    return places.front();
+  };
 }
 
 void build_trail(Stage& stage, int level) {
@@ -306,31 +374,27 @@ void build_trail(Stage& stage, int level) {
   const float heading = glm::degrees(std::atan2((second - first).x, (second - first).y));
   Object& bike = add_rider(stage, {at(trail, first + glm::normalize(second - first) * 3.f), heading});
   bike.add<game::force>();
-  if (!trail.gaps.empty()) add_flight(bike);
+  if (!trail.gaps.empty()) add_flight(course, bike);
   if (!trail.fires.empty()) add_burning(stage, bike);
   if (!trail.bumpers.empty()) add_damage_bar(stage, bike);
 
   // The way runs along the deck's centre line, a couple of metres between points.
   std::vector<Vec3> way;
+  std::vector<bool> on_boards;
   for (size_t i = 0; i + 1 < trail.corners.size(); ++i) {
     const Vec2 from = trail.corners[i], to = trail.corners[i + 1];
     const int steps = int(glm::length(to - from) / 2);
-    for (int step = 0; step < steps; ++step)
+    for (int step = 0; step < steps; ++step) {
       way.push_back(clear_of_bumpers(trail, at(trail, glm::mix(from, to, float(step) / float(steps)))));
+      on_boards.push_back(!is_gap(i));
+    }
   }
   const Vec2 last = trail.corners.back(), before = trail.corners[trail.corners.size() - 2];
   const Vec2 finish = last - glm::normalize(last - before) * 4.f;
   way.push_back(at(trail, finish));
-  Object& flag =
-      add_bay(stage.level, {at(trail, finish), glm::degrees(std::atan2((last - before).x, (last - before).y))},
-              vehicle_size(VehicleKind::quad_bike), "", {icons::flag, palette::green, "Ride to the flag"});
-  flag.get<game::Goal>().way = way;
-  flag.set_active(true);
-  flag.add<ui::EachFrame>([flag = ObjectRef(flag), bike = ObjectRef(bike), win = stage.win_on_arrival()] {
-    if (glm::distance(bike->position(), flag->position()) > 3.5f) return;
-    flag->set_active(false);
-    win();
-  });
+  bike.get<controllers::CarRecovery>().choose_place = back_on_the_trail(trail, way, on_boards);
+  add_finish_arch(course, trail, finish, glm::normalize(last - before));
+  add_finish(stage, bike, {at(trail, finish), heading_of(at(trail, last) - at(trail, before))}, way);
   add_coins(stage, way, trail.coin_rows, {.gap = 3});
   set_the_scene(stage, {.weather = trail.weather, .title = trail.title, .text = trail.text});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "content/campaigns/stage.h"
 #include "game/opponents/stunt_damage.h"
@@ -15,6 +16,11 @@ Object& add_rider(Stage& stage, const Pose& start);
 /// The damage bar on the HUD and the `damager` on the bike, whose knocks it shows; a wreck sets the bike alight and
 /// loses the level, and Continue patches it up to half a bar.
 game::damager& add_damage_bar(Stage& stage, Object& bike);
+
+/// The flag at the end of the trail, the Goal that leads to it along `way`, and the finish: riding up to the flag
+/// wins the level, seen through the finish camera that swings round the rider; at the end of its swing the level
+/// controller shows the level complete.
+Object& add_finish(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way);
 
 /// What every Stunt Trail level ends its building with: the weather and the opening card with the typed mission
 /// text. The Farm's traffic and people come with the stage.

@@ -1,0 +1,186 @@
+#include "content/campaigns/stunt/stunt_trail.h"
+
+#include <cstdlib>
+#include <functional>
+
+#include "controllers/bike/bike.h"
+#include "engine/animation/animation.h"
+#include "engine/base/text.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "game/opponents/creature.h"
+#include "game/opponents/stunt_damage.h"
+#include "game/scenery/route_guide.h"
+#include "playtest/album.h"
+#include "playtest/session.h"
+#include "support/level_trial_test.h"
+
+namespace playtest {
+namespace {
+
+using engine::find;
+
+Object& rider() { return *engine::scene().find_all_tagged("myCar").front(); }
+controllers::Bike& bike() { return rider().get<controllers::Bike>(); }
+
+/// Puts the bike `back` metres before an object on the deck, facing along the deck and in line with it.
+void line_up_before(const Object& thing, float back) {
+  rider().set_position(thing.position() - thing.forward() * back + Vec3{0, 0.1f, 0});
+  rider().set_rotation(thing.rotation());
+  rider().get<Rigidbody>().set_velocity(Vec3{0});
+}
+
+class StuntTrail : public LevelTrialTest {
+ protected:
+  void ride(float seconds) {
+    (void)run_until([] { return false; }, seconds, [&] { hands.hold(showing_control("Forward")); });
+  }
+  void press_continue() {
+    // As a player would, past the tip card that the first end dialog brings.
+    int frame = 0;
+    ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 10,
+                          [&] {
+                            const Control* card = showing_control("CloseAdvertBtn");
+                            if (++frame % 2 == 0)
+                              hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
+                          }));
+  }
+};
+
+TEST_F(StuntTrail, TheBicycleIsRiddenWithTheFiveButtonPadAlone) {
+  open(content::stunt(), 1);
+  ASSERT_TRUE(run_until([] { return showing_control("Forward") != nullptr; }, 8));
+  for (const char* button : {"Left", "Right", "Backward", "Shift"}) EXPECT_TRUE(showing_control(button)) << button;
+  EXPECT_FALSE(showing_control("Throttle") || showing_control("Brake") || showing_control("SteeringWheel"));
+  const float deck = rider().position().y;
+  ride(3);
+  EXPECT_GT(bike().current_speed(), 15);
+  EXPECT_NEAR(rider().position().y, deck, 0.5f) << "it rides on the boards";
+}
+
+TEST_F(StuntTrail, AtTheFlagTheFinishCameraSwingsRoundTheRiderAndThenTheLevelIsComplete) {
+  open(content::stunt(), 1);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  line_up_before(first_live<game::Goal>()->object(), 12);
+  ASSERT_TRUE(run_until([] { return game::state().gamewin; }, 5, [&] { hands.hold(showing_control("Forward")); }));
+  EXPECT_FALSE(game::state().b_IsTimeEnable) << "the clock stops at the line";
+  EXPECT_FALSE(showing_control("Forward"));
+  run_seconds(2);
+  EXPECT_TRUE(find("Finish")) << "the finish is seen through its camera";
+  EXPECT_NE(open_dialog(), "LevelCompleteDialog") << "not before the swing and the pause after it";
+  EXPECT_TRUE(run_until([] { return open_dialog() == "LevelCompleteDialog"; }, 4));
+  EXPECT_LT(bike().current_speed(), 3) << "the rider has braked to a stop";
+}
+
+struct Mishap {
+  const char* name;
+  int level;
+  std::function<void()> set_up;
+};
+
+/// Each way of losing a Stunt Trail level, set up on the trail.
+const Mishap mishaps[] = {
+    {"a fall", 1,
+     [] {
+       rider().set_position(rider().to_world({6, 0, 0}));
+     }},  // Over the rail.
+    {"a wreck", 2,
+     [] {
+       rider().get<game::damager>().barprogress = game::damager::per_hit;  // One knock from a wreck.
+       line_up_before(*find("Bumper"), 6);
+     }},
+    {"fire", 4, [] { line_up_before(*find("StrawFire"), 7); }},
+    {"the creature", 1,
+     [] {
+       Object& creature = engine::spawn("Creature", rider().to_world({0, 0, 12}));
+       creature.add<Rigidbody>().set_kinematic(true);
+       creature.add<BoxCollider>(Vec3{1.2f, 1.6f, 2});
+       creature.add<Animation>(std::vector<ClipPtr>{share({.name = "Attack"})});
+       creature.add<game::attack>().Target = rider();
+     }},
+};
+
+/// Each way of losing a Stunt Trail level, and Continue after it: the rider is back on the boards, upright and in
+/// the saddle.
+TEST_F(StuntTrail, AFallAWreckFireAndTheCreatureEachLoseAndContinuePutsTheRiderBackOnTheTrail) {
+  for (const Mishap& mishap : mishaps) {
+    SCOPED_TRACE(mishap.name);
+    open(content::stunt(), mishap.level);
+    ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+    ride(1);
+    const float deck = rider().position().y;
+    mishap.set_up();
+    ASSERT_TRUE(
+        run_until([] { return !showing_control("Forward"); }, 10, [&] { hands.hold(showing_control("Forward")); }))
+        << "the pad goes at once";
+    ASSERT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 8));
+    if (mishap.level == 1) {
+      EXPECT_TRUE(bike().rider_thrown()) << "the rider is thrown off";
+    }
+
+    press_continue();
+    const Vec3 put_back_at = rider().position();
+    run_seconds(1);
+    EXPECT_LT(flat_distance(rider().position(), put_back_at), 0.5f) << "and stands until the rider pedals";
+    EXPECT_NEAR(rider().position().y, deck, 0.6f) << "back on the boards";
+    EXPECT_GT(rider().up().y, 0.95f);
+    EXPECT_FALSE(bike().rider_thrown());
+    EXPECT_FALSE(rider().get<Rigidbody>().is_kinematic());
+    ASSERT_TRUE(showing_control("Forward"));
+    if (mishap.level == 2) {
+      EXPECT_GT(rider().get<game::damager>().barprogress, 0) << "patched up";
+    }
+    for (const Object* part : rider().children())
+      EXPECT_FALSE(part->name() == "Fire" && part->active_self()) << "and not alight";
+  }
+}
+
+/// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.
+TEST_F(StuntTrail, PicturesOfTheFlightTheFinishAndTheLossesAreSavedOnRequest) {
+  const char* folder = std::getenv("ODDJOBS_PICTURES");
+  if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";
+  Album album(folder, "stunt_trail");
+  open(content::stunt(), 3);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  ASSERT_TRUE(
+      run_until([] { return find("StuntCamera") != nullptr; }, 20, [&] { hands.hold(showing_control("Forward")); }));
+  for (const char* caption : {"take-off", "over the gap"}) {
+    ride(0.4f);
+    album.take(caption);
+  }
+  ASSERT_TRUE(
+      run_until([] { return find("StuntCamera") == nullptr; }, 10, [&] { hands.hold(showing_control("Forward")); }));
+  album.take("landed");
+
+  open(content::stunt(), 1);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  line_up_before(first_live<game::Goal>()->object(), 12);
+  ASSERT_TRUE(run_until([] { return game::state().gamewin; }, 5, [&] { hands.hold(showing_control("Forward")); }));
+  for (const char* caption : {"finish", "finish swing"}) {
+    run_seconds(1);
+    album.take(caption);
+  }
+  ASSERT_TRUE(run_until([] { return open_dialog() == "LevelCompleteDialog"; }, 4));
+  run_seconds(1);
+  album.take("complete");
+
+  for (const Mishap& mishap : mishaps) {
+    open(content::stunt(), mishap.level);
+    ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+    ride(1);
+    mishap.set_up();
+    ride(1.5f);
+    album.take(formatted("lost by {}", mishap.name));
+    ASSERT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 8));
+    run_seconds(1);
+    album.take(formatted("game over by {}", mishap.name));
+    press_continue();
+    run_seconds(1);
+    album.take(formatted("on after {}", mishap.name));
+  }
+  album.save_contact_sheet();
+}
+
+}  // namespace
+}  // namespace playtest
