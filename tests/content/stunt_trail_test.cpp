@@ -73,6 +73,29 @@ TEST_F(StuntTrail, AtTheFlagTheFinishCameraSwingsRoundTheRiderAndThenTheLevelIsC
   EXPECT_LT(bike().current_speed(), 3) << "the rider has braked to a stop";
 }
 
+TEST_F(StuntTrail, TheHintLineSaysWhatToDoAtTheGadgetAhead) {
+  struct Ahead {
+    int level;
+    const char* gadget;
+    const char* hint;
+  };
+  const Ahead gadgets[] = {{1, "slowPad", "The blue pad slows the world down"},
+                           {2, "Bumper", "Weave past the red post!"},
+                           {3, "forcePad", "Ride straight onto the pad to fly the gap!"},
+                           {4, "StrawFire", "Steer round the burning straw!"}};
+  for (const auto& [level, gadget, hint] : gadgets) {
+    SCOPED_TRACE(gadget);
+    open(content::stunt(), level);
+    ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+    if (level == 1) {
+      EXPECT_EQ(goal_hint(), "Ride to the flag") << "with nothing near";
+    }
+    line_up_before(*find(gadget), 15);
+    run_seconds(0.1f);
+    EXPECT_EQ(goal_hint(), hint);
+  }
+}
+
 struct Mishap {
   const char* name;
   int level;

@@ -196,11 +196,15 @@ Vec3 clear_of_bumpers(const Trail& trail, Vec3 point) {
   return point;
 }
 
+/// The pad that boosts the bike over a gap, at the end of the stretch before it.
+Pad pad_before_gap(const Trail& trail, int gap) {
+  const Vec2 from = trail.corners[size_t(gap)];
+  return {gap - 1, glm::length(from - trail.corners[size_t(gap) - 1]) - 2, "force"};
+}
+
 void add_pad(Object& parent, const Trail& trail, const Pad& pad) {
-  const Vec2 from = trail.corners[size_t(pad.stretch)], to = trail.corners[size_t(pad.stretch) + 1];
-  const Vec2 point = from + glm::normalize(to - from) * pad.along;
-  const float heading = glm::degrees(std::atan2((to - from).x, (to - from).y));
-  Object& spot = parent.add_child(std::string(pad.tag) + "Pad", at(trail, point), {0, heading, 0});
+  const Pose pose = pose_of(trail, {pad.stretch, pad.along});
+  Object& spot = parent.add_child(std::string(pad.tag) + "Pad", pose.position, {0, pose.heading, 0});
   MeshKit kit;
   const Color colour = pad.tag == "force" ? palette::yellow : palette::blue;
   kit.box({0, 0.03f, 0}, {deck_width - 0.6f, 0.06f, 3}, Paint{colour, 0.3f, 0.4f});
@@ -242,8 +246,8 @@ void add_corner(Object& parent, const Trail& trail, Vec2 before, Vec2 corner, Ve
 /// The boost pad at the edge of a gap, which is also where the flight begins, and the volume on the far boards where
 /// it ends.
 void add_gap(Object& parent, const Trail& trail, int stretch) {
-  const Vec2 from = trail.corners[size_t(stretch)], to = trail.corners[size_t(stretch) + 1];
-  add_pad(parent, trail, {stretch - 1, glm::length(from - trail.corners[size_t(stretch) - 1]) - 2, "force"});
+  const Vec2 to = trail.corners[size_t(stretch) + 1], from = trail.corners[size_t(stretch)];
+  add_pad(parent, trail, pad_before_gap(trail, stretch));
   const Vec2 ahead = glm::normalize(to - from);
   Object& landing =
       parent.add_child("Landing", at(trail, to + ahead * 3.f), {0, glm::degrees(std::atan2(ahead.x, ahead.y)), 0});
@@ -346,6 +350,26 @@ std::function<Pose(const Pose&)> back_on_the_trail(const Trail& trail, const std
   };
 }
 
+/// What the hint line says on the way up to each gadget.
+std::vector<Warning> warnings_on(const Trail& trail) {
+  std::vector<Warning> warnings;
+  for (const int gap : trail.gaps) {
+    warnings.push_back({pose_of(trail, {gap - 1, pad_before_gap(trail, gap).along}).position,
+                        "Ride straight onto the pad to fly the gap!"});
+  }
+  for (const Pad& pad : trail.pads) {
+    warnings.push_back({pose_of(trail, {pad.stretch, pad.along}).position, pad.tag == "slow"
+                                                                               ? "The blue pad slows the world down"
+                                                                               : "Ride straight over the yellow pad!"});
+  }
+  for (const Spot& jump : trail.jumps) warnings.push_back({pose_of(trail, jump).position, "Hit the ramp square!"});
+  for (const Spot& post : trail.bumpers)
+    warnings.push_back({pose_of(trail, post).position, "Weave past the red post!"});
+  for (const Spot& fire : trail.fires)
+    warnings.push_back({pose_of(trail, fire).position, "Steer round the burning straw!"});
+  return warnings;
+}
+
 void build_trail(Stage& stage, int level) {
   const Trail& trail = *game::row_for_level(trails, level);
   Object& course = stage.level.add_child("Trail");
@@ -394,7 +418,8 @@ void build_trail(Stage& stage, int level) {
   way.push_back(at(trail, finish));
   bike.get<controllers::CarRecovery>().choose_place = back_on_the_trail(trail, way, on_boards);
   add_finish_arch(course, trail, finish, glm::normalize(last - before));
-  add_finish(stage, bike, {at(trail, finish), heading_of(at(trail, last) - at(trail, before))}, way);
+  Object& flag = add_finish(stage, bike, {at(trail, finish), heading_of(at(trail, last) - at(trail, before))}, way);
+  add_warnings(flag, bike, warnings_on(trail));
   add_coins(stage, way, trail.coin_rows, {.gap = 3});
   set_the_scene(stage, {.weather = trail.weather, .title = trail.title, .text = trail.text});
 }

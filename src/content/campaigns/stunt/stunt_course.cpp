@@ -21,6 +21,7 @@
 #include "game/core/level_steps.h"
 #include "game/missions/loss_triggers.h"
 #include "game/scenery/props.h"
+#include "game/scenery/route_guide.h"
 
 namespace content::stunt_trail {
 namespace {
@@ -138,6 +139,24 @@ Object& add_finish(Stage& stage, Object& bike, const Pose& line, std::vector<Vec
   finish.add<ui::EachFrame>(
       [&body] { body.set_velocity(body.velocity() * std::exp(-finish_braking * game_clock().delta())); });
   return flag;
+}
+
+void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings) {
+  auto& target = goal.get<game::Goal>();
+  goal.add<ui::EachFrame>([&target, bike = ObjectRef(bike), warnings = std::move(warnings), usual = target.hint] {
+    const Vec3 at = bike->position(), ahead = bike->forward();
+    // The nearest place ahead.
+    const Warning* coming = nullptr;
+    float nearest = warning_distance;
+    for (const Warning& warning : warnings) {
+      const Vec3 offset = flat(warning.place - at);
+      if (glm::length(offset) < nearest && glm::dot(offset, ahead) > 0) {
+        nearest = glm::length(offset);
+        coming = &warning;
+      }
+    }
+    target.hint = coming ? coming->hint : usual;
+  });
 }
 
 void set_the_scene(Stage& stage, const Scene& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,16 @@ game::damager& add_damage_bar(Stage& stage, Object& bike);
 /// wins the level, seen through the finish camera that swings round the rider; at the end of its swing the level
 /// controller shows the level complete.
 Object& add_finish(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way);
+
+/// A hint that the Goal gives while the bike comes up to a place on the trail.
+struct Warning {
+  Vec3 place;
+  std::string hint;
+};
+/// Within `warning_distance` before each place, the hint line under the clock says what to do there, and otherwise
+/// what the goal says.
+inline constexpr float warning_distance = 28;  ///< Metres.
+void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings);
 
 /// What every Stunt Trail level ends its building with: the weather and the opening card with the typed mission
 /// text. The Farm's traffic and people come with the stage.
