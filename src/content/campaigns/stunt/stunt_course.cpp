@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "content/art/combat_effects.h"
-#include "content/art/vehicles/bikes.h"
 #include "content/campaigns/markers.h"
 #include "content/campaigns/story.h"
-#include "content/hud/bike_controls.h"
 #include "content/hud/icons.h"
 #include "content/hud/widgets.h"
 #include "controllers/car/car_recovery.h"
@@ -43,30 +41,20 @@ class ThrownOnTheGround final : public Behaviour {
 }  // namespace
 
 Object& add_rider(Stage& stage, const Pose& start) {
-  Object& bike = make_bike(stage.level, BikeKind::bicycle, palette::red, start);
+  Object& bike = stage.add_bike(stage.level, BikeKind::bicycle, palette::red, start);
   bike.set_tag("myCar");
-  bike.add<game::addpoint>();
   // The pads' and the jumps' forces are sized for a rider and machine of this weight.
   bike.get<Rigidbody>().mass = rider_mass;
   Stage::add_follow_camera(stage.vehicle_views, bike, driving_depth);
-
-  // The pad is the only steering: the car's pedals and wheel stay hidden. The pad takes the wheel's slot, which is
-  // shown when the ride starts and put away and back by the end dialogs and Continue, and the brake's, which the
-  // hazards put away when they end the ride.
-  using Driving = game::GameController::Driving;
-  Object& second = make_bike(stage.level, BikeKind::bicycle, palette::red, start);
-  second.set_name("SpareBicycle");
-  second.set_active(false);
-  Object& pad = ui::add_bike_pad(stage.hud.playing, bike, second);
-  auto& controls = stage.controller.controls;
-  controls.put(Driving::scaled, spare());
-  controls.put({Driving::brake, Driving::wheel}, pad);
+  // There are no roads up here: a rider who rolls over goes back to where the bike last rode freely, unless the
+  // level knows a better place on its trail.
+  bike.get<controllers::CarRecovery>().choose_place = [](const Pose& last_safe) { return last_safe; };
 
   // The trails stand over the fields: the Farm's ground is what a fall ends on.
   find("Ground")->set_tag("road");
   auto& fall = bike.add<game::gameover>();
   bike.add<ThrownOnTheGround>();
-  fall.controls = controls;
+  fall.controls = stage.controller.controls;
   fall.controls.put(game::gameover::control_slots - 1, spare());
 
   // Continue puts the rider back in the saddle where the bike last rode freely on the boards.
@@ -125,12 +113,12 @@ Object& add_finish(Stage& stage, Object& bike, const Pose& line, std::vector<Vec
 
   auto& body = bike.get<Rigidbody>();
   flag.add<ui::EachFrame>([flag = ObjectRef(flag), bike = ObjectRef(bike), finish = ObjectRef(finish),
-                           pad = stage.controller.controls[game::GameController::Driving::wheel]] {
+                           driving = stage.hud.controls.driving] {
     if (glm::distance(bike->position(), flag->position()) > finish_reach || game::state().gameover) return;
     flag->set_active(false);
     game::state().b_IsTimeEnable = false;
     game::state().gamewin = true;
-    pad->set_local_scale(0);
+    driving->set_local_scale(0);
     game::hud::show(false);
     finish->set_active(true);
     finish->get<Animation>().play("Finish");

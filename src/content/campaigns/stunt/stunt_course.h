@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/campaigns/stage.h"
+#include "game/opponents/creature.h"
 #include "game/opponents/stunt_damage.h"
 
 /// What every level of the Stunt Trail is built with.
@@ -32,6 +33,10 @@ struct Warning {
 /// what the goal says.
 inline constexpr float warning_distance = 28;  ///< Metres.
 void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings);
+
+/// The creature that gives chase, at its lair: it runs at `target`, and catching the rider ("myCar") throws them off
+/// and loses the level. Continue sends it back to its lair to run again.
+game::attack& add_creature(Stage& stage, const Pose& lair, ObjectRef target);
 
 /// What every Stunt Trail level ends its building with: the weather and the opening card with the typed mission
 /// text. The Farm's traffic and people come with the stage.
