@@ -50,15 +50,33 @@ class StuntTrail : public LevelTrialTest {
         },
         stunt.environment);
   }
-  void press_continue() {
-    // As a player would, past the tip card that the first end dialog brings.
+  /// Taps a button of an end dialog, as a player would: past the tip card that the first end dialog brings.
+  [[nodiscard]] bool tap(const char* button) {
+    const auto reachable = [](const char* name) -> const Control* {
+      const Control* control = showing_control(name);
+      return control && control->is_reachable() ? control : nullptr;
+    };
     int frame = 0;
-    ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 10,
-                          [&] {
-                            const Control* card = showing_control("CloseAdvertBtn");
-                            if (++frame % 2 == 0)
-                              hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
-                          }));
+    const bool found = run_until([&] { return reachable(button) != nullptr; }, 10,
+                                 [&] {
+                                   if (++frame % 2 == 0) hands.hold(reachable("CloseAdvertBtn"));
+                                 });
+    if (!found) return false;
+    hands.hold(reachable(button));
+    for (int step = 0; step < 3; ++step) run_frame();
+    return true;
+  }
+  [[nodiscard]] bool wait_for_dialog(std::string_view name) {
+    int frame = 0;
+    return run_until([=] { return open_dialog() == name; }, 8,
+                     [&] {
+                       const Control* card = showing_control("CloseAdvertBtn");
+                       if (++frame % 2 == 0 && card && card->is_reachable()) hands.hold(card);
+                     });
+  }
+  void press_continue() {
+    ASSERT_TRUE(tap("ContinueBtn"));
+    ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 5));
   }
 };
 
@@ -71,6 +89,18 @@ TEST_F(StuntTrail, TheBicycleIsRiddenWithTheFiveButtonPadAlone) {
   ride(3);
   EXPECT_GT(bike().current_speed(), 15);
   EXPECT_NEAR(rider().position().y, deck, 0.5f) << "it rides on the boards";
+
+  // Pause takes the pad away and stops the ride; Resume gives both back.
+  ASSERT_TRUE(tap("PauseBtn"));
+  ASSERT_TRUE(wait_for_dialog("PauseDialog"));
+  EXPECT_FALSE(showing_control("Forward"));
+  const Vec3 paused_at = rider().position();
+  run_seconds(1);
+  EXPECT_LT(glm::distance(rider().position(), paused_at), 0.1f);
+  ASSERT_TRUE(tap("ResumeBtn"));
+  EXPECT_TRUE(run_until([] { return showing_control("Forward") && !game::state().pause; }, 3));
+  ride(1);
+  EXPECT_GT(bike().current_speed(), 15);
 }
 
 TEST_F(StuntTrail, AtTheFlagTheFinishCameraSwingsRoundTheRiderAndThenTheLevelIsComplete) {
@@ -85,6 +115,20 @@ TEST_F(StuntTrail, AtTheFlagTheFinishCameraSwingsRoundTheRiderAndThenTheLevelIsC
   EXPECT_NE(open_dialog(), "LevelCompleteDialog") << "not before the swing and the pause after it";
   EXPECT_TRUE(run_until([] { return open_dialog() == "LevelCompleteDialog"; }, 4));
   EXPECT_LT(bike().current_speed(), 3) << "the rider has braked to a stop";
+
+  // Replay rides the level again from the start; Next goes on to choose the next level.
+  ASSERT_TRUE(tap("ReplayBtn"));
+  ASSERT_TRUE(run_until([] { return showing_control("StartBtn") != nullptr; }, 5));
+  EXPECT_FALSE(game::state().gamewin);
+  hands.hold(showing_control("StartBtn"));
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  line_up_before(first_live<game::Goal>()->object(), 12);
+  ASSERT_TRUE(run_until([] { return open_dialog() == "LevelCompleteDialog"; }, 10,
+                        [&] { hands.hold(showing_control("Forward")); }));
+  ASSERT_TRUE(tap("NextBtn"));
+  run_seconds(0.5f);
+  EXPECT_EQ(engine::scenes().current_index(), game::selection_scene);
+  EXPECT_EQ(game::state().i_CurrentLevel, 2);
 }
 
 TEST_F(StuntTrail, TheHintLineSaysWhatToDoAtTheGadgetAhead) {
