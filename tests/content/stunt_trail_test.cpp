@@ -131,7 +131,7 @@ TEST_F(StuntTrail, AtTheFlagTheFinishCameraSwingsRoundTheRiderAndThenTheLevelIsC
   EXPECT_EQ(game::state().i_CurrentLevel, 2);
 }
 
-TEST_F(StuntTrail, TheHintLineSaysWhatToDoAtTheGadgetAhead) {
+TEST_F(StuntTrail, TheWayAndTheHintLineLeadPastEachGadget) {
   struct Ahead {
     int level;
     const char* gadget;
@@ -147,6 +147,14 @@ TEST_F(StuntTrail, TheHintLineSaysWhatToDoAtTheGadgetAhead) {
     ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
     if (level == 1) {
       EXPECT_EQ(goal_hint(), "Ride to the flag") << "with nothing near";
+    }
+    if (level == 3) {
+      // The way swings round the posts on their own stretches only: over the gap it keeps to the middle, where
+      // the boost pad throws the bike straight across.
+      for (const Vec3 point : first_live<game::Goal>()->way) {
+        const bool over_the_gap = point.x > -110 && point.x < -88 && point.z < 100;
+        EXPECT_TRUE(!over_the_gap || std::abs(point.z - 60) < 0.01f) << point.x << " " << point.z;
+      }
     }
     line_up_before(*find(gadget), 15);
     run_seconds(0.1f);

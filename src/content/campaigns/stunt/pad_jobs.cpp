@@ -73,10 +73,11 @@ const Trail trails[] = {
     {.level = 3,
      .title = "Fly the Gap",
      .text = "The trail over the orchards has a gap in it. Ride onto the yellow pad at the edge: it throws you "
-             "across weightless, spinning, to the boards on the far side. Then on to the flag.",
+             "across weightless, spinning, to the boards on the far side. Then past the posts to the flag.",
      .corners = {{-190, 60}, {-110, 60}, {-88, 60}, {-30, 60}, {-30, 140}, {-120, 140}},
      .height = 6,
      .jumps = {{4, 40}},
+     .bumpers = {{3, 45, -1.3f}, {4, 70, 1.3f}},
      .gaps = {1},
      .coin_rows = 9},
     {.level = 4,
@@ -191,7 +192,9 @@ Vec3 clear_of_bumpers(const Trail& trail, Vec3 point) {
     const Vec3 offset = point - pose.position;
     const Vec3 right{pose.forward().z, 0, -pose.forward().x};
     const float along = glm::dot(offset, pose.forward());
-    if (std::abs(along) < 9) point -= right * (bumper.across * (1 - std::abs(along) / 9) * 1.2f);
+    // Only on the post's own stretch: another may run alongside at a distance.
+    const bool beside = std::abs(glm::dot(offset, right)) < deck_width;
+    if (beside && std::abs(along) < 9) point -= right * (bumper.across * (1 - std::abs(along) / 9) * 1.2f);
   }
   return point;
 }
