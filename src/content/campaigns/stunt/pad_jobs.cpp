@@ -259,8 +259,8 @@ void add_gap(Object& parent, const Trail& trail, int stretch) {
 }
 
 /// The bike's weightless flight over a gap, seen from beside the gap by the stunt camera, which keeps level with the
-/// rider while the bike spins.
-void add_flight(Object& parent, Object& bike) {
+/// rider while the bike spins. A banner cheers the flight, which takes the place of the mission card.
+void add_flight(Stage& stage, Object& parent, Object& bike) {
   auto& flight = bike.add<game::freez>();
   flight.player = bike;
   Object& camera = parent.add_child("StuntCamera");
@@ -269,13 +269,21 @@ void add_flight(Object& parent, Object& bike) {
   lens.field_of_view = 55;
   camera.add<ui::EachFrame>([&camera, &body = bike.get<Rigidbody>()] {
     const Vec3 along = normalize_or(flat(body.velocity()), body.object().forward());
-    camera.set_position(body.object().position() + right_of(along) * 8.f + y_axis * 2.f - along * 3.f);
-    camera.look_at(body.object().position() + along * 3.f);
+    camera.set_position(body.object().position() + right_of(along) * 7.f + y_axis * 1.6f - along * 2.5f);
+    camera.look_at(body.object().position() + along * 2.5f);
+    if (const ObjectRef card = find("BgMission")) card->set_active(false);
   });
   camera.set_active(false);
   flight.camer = camera;
-  flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
+
+  Object& banner = ui::add_group(ui::add_anchor(stage.hud.playing, {0, 1}), "Airborne", {3, -3.4f});
+  TextStyle style = ui::outlined(1);
+  style.color = palette::yellow;
+  ui::add_text(banner, "AIRBORNE!", Vec2{0}, style);
+  banner.set_active(false);
   flight.use = spare_slots(2);
+  flight.use.put(0, banner);
+  flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
 }
 
 /// A heap of burning straw on the deck, and the volume that sets the bike alight.
@@ -401,7 +409,7 @@ void build_trail(Stage& stage, int level) {
   const float heading = glm::degrees(std::atan2((second - first).x, (second - first).y));
   Object& bike = add_rider(stage, {at(trail, first + glm::normalize(second - first) * 3.f), heading});
   bike.add<game::force>();
-  if (!trail.gaps.empty()) add_flight(course, bike);
+  if (!trail.gaps.empty()) add_flight(stage, course, bike);
   if (!trail.fires.empty()) add_burning(stage, bike);
   if (!trail.bumpers.empty()) add_damage_bar(stage, bike);
 
