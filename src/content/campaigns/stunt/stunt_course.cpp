@@ -88,7 +88,7 @@ game::damager& add_damage_bar(Stage& stage, Object& bike) {
   return damage;
 }
 
-Object& add_finish(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way) {
+Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way) {
   Object& flag =
       add_bay(stage.level, line, bike.get<BoxCollider>().size, "", {icons::flag, palette::green, "Ride to the flag"});
   flag.get<game::Goal>().way = std::move(way);
