@@ -13,6 +13,7 @@
 #include "game/opponents/stunt_damage.h"
 #include "game/scenery/route_guide.h"
 #include "playtest/album.h"
+#include "playtest/layout_check.h"
 #include "playtest/session.h"
 #include "support/level_trial_test.h"
 
@@ -115,6 +116,14 @@ TEST_F(StuntTrail, AtTheFlagTheFinishCameraSwingsRoundTheRiderAndThenTheLevelIsC
   run_seconds(0.5f);
   EXPECT_EQ(engine::scenes().current_index(), game::selection_scene);
   EXPECT_EQ(game::state().i_CurrentLevel, 2);
+}
+
+TEST_F(StuntTrail, ThePadAndTheDamageBarFitEachScreenShape) {
+  for (const Screen shape : {Screen{1024, 768}, Screen{1680, 720}, Screen{1280, 720}}) {
+    open(content::stunt(), 2, shape);
+    ASSERT_TRUE(run_until([] { return showing_control("Forward") != nullptr; }, 8));
+    EXPECT_EQ(find_layout_fault(), std::nullopt) << shape.width << "x" << shape.height;
+  }
 }
 
 TEST_F(StuntTrail, TheWayAndTheHintLineLeadPastEachGadget) {
