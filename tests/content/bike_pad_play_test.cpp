@@ -1,11 +1,12 @@
 #include "content/art/vehicles/bikes.h"
+#include "content/campaigns/markers.h"
 #include "content/campaigns/story.h"
-#include "content/hud/bike_controls.h"
 #include "controllers/bike/bike.h"
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
 #include "playtest/album.h"
 #include "playtest/layout_check.h"
+#include "playtest/session.h"
 #include "support/level_trial_test.h"
 
 namespace playtest {
@@ -13,17 +14,32 @@ namespace {
 
 class BikePadPlay : public LevelTrialTest {
  protected:
-  void open_ride(const Screen& screen = {}) {
+  /// With a goal at the stop that lies nearest to `goal_distance` metres from the start, where one is wanted.
+  void open_ride(const Screen& screen = {}, float goal_distance = 0) {
     game::state() = {};
     open(
-        [](content::Stage& stage) {
+        [goal_distance](content::Stage& stage) {
           const controllers::Pose start = stage.plan.free_drive_start;
-          Object& bike = content::make_bike(stage.level, content::BikeKind::bicycle, content::palette::blue, start);
-          Object& spare = content::make_bike(stage.level, content::BikeKind::bicycle, content::palette::blue,
-                                             {start.position + Vec3{0, -50, 0}, 0});
-          spare.set_active(false);
+          Object& bike = stage.add_bike(stage.level, content::BikeKind::bicycle, content::palette::blue, start);
           content::Stage::add_follow_camera(stage.vehicle_views, bike, content::driving_depth);
-          content::ui::add_bike_pad(stage.hud.playing, bike, spare);
+          stage.level.add<content::OnStart>(stage.start_driving());
+          if (goal_distance > 0) {
+            const auto& stops = stage.plan.stops;
+            const auto nearest_to_distance = [&](const content::Place& a, const content::Place& b) {
+              return std::abs(flat_distance(a.position, start.position) - goal_distance) <
+                     std::abs(flat_distance(b.position, start.position) - goal_distance);
+            };
+            const content::Place& stop = *std::min_element(stops.begin(), stops.end(), nearest_to_distance);
+            Object& bay = content::add_bay(stage.level, stop, {0.6f, 1.2f, 1.9f}, "Finish",
+                                           {content::icons::flag, content::palette::blue, "Ride to the flag"});
+            bay.add<content::ui::EachFrame>([&bay, bike = ObjectRef(bike), win = stage.win_on_arrival()] {
+              if (bay.active() && flat_distance(bike->position(), bay.position()) < 2) {
+                bay.set_active(false);
+                win();
+              }
+            });
+            bay.set_active(true);
+          }
           content::add_opening(stage, "Test Ride", "Ride the bicycle.");
         },
         1, screen);
@@ -47,6 +63,11 @@ TEST_F(BikePadPlay, AThumbOnForwardRidesAndOnLeftTurns) {
   (void)run_until([] { return false; }, 2, [&] { hands.hold(showing_control("Backward")); });
   EXPECT_LT(bike().current_speed(), 12);
   EXPECT_EQ(find_layout_fault(), std::nullopt);
+}
+
+TEST_F(BikePadPlay, TheAutopilotRidesThePadToTheGoal) {
+  open_ride({}, 160);
+  EXPECT_TRUE(play_until([] { return game::state().gamewin; }, 60));
 }
 
 /// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.

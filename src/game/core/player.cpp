@@ -1,5 +1,6 @@
 #include "game/core/player.h"
 
+#include "controllers/bike/bike.h"
 #include "controllers/boat/boat.h"
 #include "controllers/camera/follow_camera.h"
 #include "controllers/car/car.h"
@@ -23,9 +24,10 @@ void Player::follow() {
   object().set_rotation(body_->rotation());
   if (body_ == before) return;
   driving_ = !body_->try_get<controllers::Walker>();
-  in_a_car_ = body_->try_get<controllers::Car>() != nullptr;
+  on_a_bike_ = body_->try_get<controllers::Bike>() != nullptr;
+  in_a_car_ = !on_a_bike_ && body_->try_get<controllers::Car>() != nullptr;
   // An amphibious car is driven by its pedals, on land and afloat.
-  at_the_helm_ = !in_a_car_ && body_->try_get<controllers::Boat>() != nullptr;
+  at_the_helm_ = !in_a_car_ && !on_a_bike_ && body_->try_get<controllers::Boat>() != nullptr;
   on_new_body.raise();
 }
 

@@ -19,6 +19,8 @@ class Player final : public Behaviour, public Listed<Player> {
   bool is_driving() const { return driving_; }
   /// Driving something with a car controller, rather than a vehicle with controls of its own.
   bool is_in_a_car() const { return in_a_car_; }
+  /// Riding a motorbike or a bicycle, which the bike pad drives.
+  bool is_on_a_bike() const { return on_a_bike_; }
   /// Steering a boat, whose throttle is a lever of its own.
   bool is_at_the_helm() const { return at_the_helm_; }
   bool is_walking() const { return body_ && !driving_; }
@@ -30,7 +32,7 @@ class Player final : public Behaviour, public Listed<Player> {
   void follow();
 
   ObjectRef body_;
-  bool driving_ = false, in_a_car_ = false, at_the_helm_ = false;
+  bool driving_ = false, in_a_car_ = false, on_a_bike_ = false, at_the_helm_ = false;
 };
 
 }  // namespace game

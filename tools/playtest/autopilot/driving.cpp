@@ -65,7 +65,7 @@ class Driving final : public Skill {
 
   bool act(Hands& hands) override {
     const Ref<game::RouteGuide> guide = first_live<game::RouteGuide>();
-    if (!showing_control("Brake") || !guide->goal()) return false;
+    if (!showing_driving_controls() || !guide->goal()) return false;
     const Object& vehicle = *first_live<game::Player>()->body();
     // A wreck, which the camera follows after a loss, drives nowhere.
     const Car* found = vehicle.try_get<Car>();

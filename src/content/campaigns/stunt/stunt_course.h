@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/campaigns/stage.h"
 #include "game/opponents/stunt_damage.h"
@@ -15,6 +17,21 @@ Object& add_rider(Stage& stage, const Pose& start);
 /// The damage bar on the HUD and the `damager` on the bike, whose knocks it shows; a wreck sets the bike alight and
 /// loses the level, and Continue patches it up to half a bar.
 game::damager& add_damage_bar(Stage& stage, Object& bike);
+
+/// The flag at the end of a trail, which the Goal leads to along `way`, and the finish: riding up to the flag wins
+/// the level, seen through the finish camera that swings round the rider; at the end of its swing the level
+/// controller shows the level complete. Returns the flag, the Goal's object.
+Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way);
+
+/// A hint that the Goal gives while the bike comes up to a place on the trail.
+struct Warning {
+  Vec3 place;
+  std::string hint;
+};
+/// Within `warning_distance` before each place, the hint line under the clock says what to do there, and otherwise
+/// what the goal says.
+inline constexpr float warning_distance = 28;  ///< Metres.
+void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings);
 
 /// What every Stunt Trail level ends its building with: the weather and the opening card with the typed mission
 /// text. The Farm's traffic and people come with the stage.
