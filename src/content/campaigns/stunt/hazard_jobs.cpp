@@ -12,6 +12,7 @@
 #include "content/hud/widgets.h"
 #include "content/worlds/scene_parts.h"
 #include "engine/animation/animation.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "game/opponents/creature.h"
 #include "game/opponents/fire_zone.h"
@@ -194,6 +195,32 @@ void add_resets(Object& course, Object& bike, const Pose& reset) {
   bike.add<game::resetpos>().cars = bike;
 }
 
+/// After a loss, Continue puts the bike back on the boards a little short of where it came to grief, clear of any
+/// gap or fallen bridge, standing still and with its weight.
+void add_put_back(Stage& stage, Object& bike, TrailLine line, std::vector<Span> open) {
+  constexpr float step = 1, set_back = 6;
+  stage.controller.object().add<OnMessage>("afterover", [&bike, line = std::move(line), open = std::move(open)] {
+    const Vec2 at{bike.position().x, bike.position().z};
+    float nearest = 0;
+    for (float along = 0; along < line.length(); along += step) {
+      const Vec3 point = line.pose_at(along).position, best = line.pose_at(nearest).position;
+      if (glm::distance(Vec2{point.x, point.z}, at) < glm::distance(Vec2{best.x, best.z}, at)) nearest = along;
+    }
+    float back = std::max(3.f, nearest - set_back);
+    for (const Span& span : open) {
+      if (back > span.from - 4 && back < span.to) back = std::max(3.f, span.from - 4);
+    }
+    const Pose pose = line.pose_at(back);
+    game::release_body(bike);
+    bike.set_position(pose.position + y_axis * 0.3f);
+    bike.set_rotation(from_euler({0, pose.heading, 0}));
+    Rigidbody& body = bike.get<Rigidbody>();
+    body.set_velocity(Vec3{0});
+    body.set_angular_velocity(Vec3{0});
+    body.use_gravity = true;
+  });
+}
+
 /// The gander waits in a field, then flies at the rider; after Continue it starts again from there.
 void add_gander(Stage& stage, Object& course, Object& bike, Vec2 field, const TrailLine& line) {
   const Vec3 from{field.x, line.pose_at(0).position.y, field.y};
@@ -208,6 +235,7 @@ void add_gander(Stage& stage, Object& course, Object& bike, Vec2 field, const Tr
     gander.set_position(from);
     gander.get<Animation>().play("Fly");
     chase.on_start();
+    game::state().falling = false;
   });
 }
 
@@ -242,6 +270,7 @@ void build_ride(Stage& stage, int level) {
   if (!ride.drums.empty()) bike.add<game::newhadel>();
   if (ride.reset_to) add_resets(course, bike, pose_of(line, *ride.reset_to, 0));
   if (ride.gander_from) add_gander(stage, course, bike, *ride.gander_from, line);
+  add_put_back(stage, bike, line, open);
 
   const float finish = line.length() - 4;
   const std::vector<Vec3> way = way_of(ride, line, finish);

@@ -18,10 +18,11 @@ namespace content::stunt_trail {
 namespace {
 
 constexpr float deck_thickness = 0.3f, rail_height = 0.9f;
-constexpr float joint = 0.5f;         ///< Metres that each piece of deck runs on under the next, to close the bends.
-constexpr float post_spacing = 7;     ///< Metres between the posts under the deck.
-constexpr int steps_in_a_bend = 8;    ///< Pieces of straight deck that round a corner.
-constexpr float plank_length = 1.2f;  ///< Of the falling bridge, along the trail.
+constexpr float joint = 0.5f;       ///< Metres that each piece of deck runs on under the next, to close the bends.
+constexpr float post_spacing = 7;   ///< Metres between the posts under the deck.
+constexpr int steps_in_a_bend = 8;  ///< Pieces of straight deck that round a corner.
+/// Of the falling bridge, along the trail: one falls each 0.35 s, so the fall runs along at some 20 km/h.
+constexpr float plank_length = 2;
 
 float heading_of(Vec3 run) { return glm::degrees(std::atan2(run.x, run.z)); }
 

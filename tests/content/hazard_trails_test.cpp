@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "content/campaigns/stunt/stunt_trail.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/sprite.h"
+#include "game/core/player.h"
+#include "game/opponents/bridge.h"
+#include "game/opponents/stunt_damage.h"
+#include "playtest/session.h"
+#include "support/level_trial_test.h"
+
+namespace playtest {
+namespace {
+
+using engine::find;
+using engine::scene;
+
+class HazardTrails : public LevelTrialTest {
+ protected:
+  static Object& bike() { return *scene().find_all_tagged("myCar").front(); }
+  static Rigidbody& body() { return bike().get<Rigidbody>(); }
+
+  /// As a player would, past the tip card that the first end dialog brings.
+  void press_continue() {
+    ASSERT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 8));
+    int frame = 0;
+    ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 10,
+                          [&] {
+                            const Control* card = showing_control("CloseAdvertBtn");
+                            if (++frame % 2 == 0)
+                              hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
+                          }));
+  }
+  /// Sends the bike along its heading at a speed, as if it were ridden there.
+  static void launch(Vec3 position, float heading, float speed) {
+    bike().set_position(position);
+    bike().set_rotation(from_euler({0, heading, 0}));
+    body().set_velocity(direction_of(heading) * speed);
+  }
+  void expect_on_the_boards() {
+    run_seconds(2);
+    EXPECT_GT(bike().position().y, 4) << "on the deck, not on the fields";
+    EXPECT_FALSE(body().is_kinematic());
+    EXPECT_FALSE(game::state().gameover);
+  }
+};
+
+TEST_F(HazardTrails, ARiderWhoFallsOffLosesAndContinuePutsTheBikeBackOnTheBoards) {
+  open(content::stunt(), 6);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  // Over the rail and down onto the wheat.
+  launch(bike().position() + Vec3{0, 0, -4}, 180, 3);
+  ASSERT_TRUE(run_until([] { return game::state().gameover; }, 6)) << "the fall loses the level";
+  press_continue();
+  expect_on_the_boards();
+}
+
+TEST_F(HazardTrails, TheGanderCatchesARiderWhoWaitsAndContinueSetsItOffAgain) {
+  open(content::stunt(), 10);
+  ASSERT_TRUE(run_until([] { return game::state().gameover; }, 40)) << "caught, waiting at the start";
+  const Object& gander = *find("Gander");
+  EXPECT_LT(glm::distance(gander.position(), bike().position()), 4);
+  press_continue();
+  expect_on_the_boards();
+  EXPECT_FALSE(game::state().falling) << "the rider is back in the seat";
+  EXPECT_GT(glm::distance(gander.position(), bike().position()), 20) << "it flies in again from its field";
+  EXPECT_TRUE(run_until([] { return game::state().gameover; }, 40)) << "and catches a rider who waits again";
+}
+
+TEST_F(HazardTrails, AResetPostSendsTheBikeBackToTheStartOfTheCrossing) {
+  open(content::stunt(), 8);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  const Object& post = *find("ResetPost");
+  launch(post.position() - direction_of(post.heading()) * 6.f + Vec3{0, 0.3f, 0}, post.heading(), 6);
+  // Further back than where it was launched from.
+  ASSERT_TRUE(run_until([&] { return glm::dot(bike().position() - post.position(), post.forward()) < -9; }, 3));
+  EXPECT_GT(bike().position().y, 4);
+  EXPECT_FALSE(game::state().gameover);
+  EXPECT_EQ(bike().get<game::damager>().barprogress, 1) << "a reset costs time, not damage";
+}
+
+TEST_F(HazardTrails, TheBridgeFallsUnderARiderWhoStopsOnIt) {
+  open(content::stunt(), 9);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  Object& bridge = *find("FallingBridge");
+  launch(bridge.position() - bridge.forward() * 3.f + Vec3{0, 0.3f, 0}, bridge.heading(), 4);
+  run_seconds(1.5f);
+  body().set_velocity(Vec3{0});
+  EXPECT_LT(bridge.get<game::Bridg>().BrigdePart.size(), bridge.children().size()) << "the planks are going";
+  EXPECT_TRUE(run_until([] { return game::state().gameover; }, 8)) << "and the rider goes down with them";
+}
+
+TEST_F(HazardTrails, TheRakesAndTheJacksDentTheBikeOnTheirHalfOfTheDeck) {
+  open(content::stunt(), 6);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  const auto& damage = bike().get<game::damager>();
+  // Stopped on a hazard's half of the deck, the bike is struck as the rake comes round or the jack comes up.
+  auto park_by = [&](Vec3 hazard, float inwards) {
+    // The deck's centre line is the axis of its nearest piece.
+    Vec3 centre{1e6f}, ahead{0, 0, 1};
+    scene().for_each([&](const Object& object) {
+      if (object.name() == "Deck" && glm::distance(object.position(), hazard) < glm::distance(centre, hazard)) {
+        centre = object.position();
+        ahead = object.forward();
+      }
+    });
+    const Vec3 on_line = centre + ahead * glm::dot(hazard - centre, ahead);
+    const Vec3 spot = hazard + glm::normalize(Vec3{on_line.x - hazard.x, 0, on_line.z - hazard.z}) * inwards;
+    launch({spot.x, on_line.y + 0.3f, spot.z}, glm::degrees(std::atan2(ahead.x, ahead.z)), 0);
+  };
+  struct Case {
+    const char* tag;
+    float inwards;  ///< From its post or its anchor.
+  };
+  const Case cases[] = {{"Head", 1.4f}, {"down", 0}};
+  for (const Case& hazard : cases) {
+    const float before = damage.barprogress;
+    park_by(scene().find_tagged(hazard.tag)->parent()->position(), hazard.inwards);
+    EXPECT_TRUE(run_until([&] { return damage.barprogress < before; }, 6)) << hazard.tag;
+  }
+}
+
+}  // namespace
+}  // namespace playtest
