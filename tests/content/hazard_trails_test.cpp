@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "content/campaigns/stunt/stunt_trail.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -7,12 +9,14 @@
 #include "game/core/player.h"
 #include "game/opponents/bridge.h"
 #include "game/opponents/stunt_damage.h"
+#include "playtest/album.h"
 #include "playtest/session.h"
 #include "support/level_trial_test.h"
 
 namespace playtest {
 namespace {
 
+using controllers::Pose;
 using engine::find;
 using engine::scene;
 
@@ -37,6 +41,17 @@ class HazardTrails : public LevelTrialTest {
     bike().set_position(position);
     bike().set_rotation(from_euler({0, heading, 0}));
     body().set_velocity(direction_of(heading) * speed);
+  }
+  /// The point of the deck's centre line that is nearest to something beside it or on it, facing along the deck.
+  static Pose centre_line_by(Vec3 point) {
+    Vec3 centre{1e6f}, ahead{0, 0, 1};
+    scene().for_each([&](const Object& object) {
+      if (object.name() == "Deck" && glm::distance(object.position(), point) < glm::distance(centre, point)) {
+        centre = object.position();
+        ahead = object.forward();
+      }
+    });
+    return {centre + ahead * glm::dot(point - centre, ahead), glm::degrees(std::atan2(ahead.x, ahead.z))};
   }
   void expect_on_the_boards() {
     run_seconds(2);
@@ -97,17 +112,10 @@ TEST_F(HazardTrails, TheRakesAndTheJacksDentTheBikeOnTheirHalfOfTheDeck) {
   const auto& damage = bike().get<game::damager>();
   // Stopped on a hazard's half of the deck, the bike is struck as the rake comes round or the jack comes up.
   auto park_by = [&](Vec3 hazard, float inwards) {
-    // The deck's centre line is the axis of its nearest piece.
-    Vec3 centre{1e6f}, ahead{0, 0, 1};
-    scene().for_each([&](const Object& object) {
-      if (object.name() == "Deck" && glm::distance(object.position(), hazard) < glm::distance(centre, hazard)) {
-        centre = object.position();
-        ahead = object.forward();
-      }
-    });
-    const Vec3 on_line = centre + ahead * glm::dot(hazard - centre, ahead);
-    const Vec3 spot = hazard + glm::normalize(Vec3{on_line.x - hazard.x, 0, on_line.z - hazard.z}) * inwards;
-    launch({spot.x, on_line.y + 0.3f, spot.z}, glm::degrees(std::atan2(ahead.x, ahead.z)), 0);
+    const Pose line = centre_line_by(hazard);
+    const Vec3 spot =
+        hazard + glm::normalize(Vec3{line.position.x - hazard.x, 0, line.position.z - hazard.z}) * inwards;
+    launch({spot.x, line.position.y + 0.3f, spot.z}, line.heading, 0);
   };
   struct Case {
     const char* tag;
@@ -119,6 +127,33 @@ TEST_F(HazardTrails, TheRakesAndTheJacksDentTheBikeOnTheirHalfOfTheDeck) {
     park_by(scene().find_tagged(hazard.tag)->parent()->position(), hazard.inwards);
     EXPECT_TRUE(run_until([&] { return damage.barprogress < before; }, 6)) << hazard.tag;
   }
+}
+
+TEST_F(HazardTrails, PicturesOfTheHazardsAreSavedOnRequest) {
+  const char* folder = std::getenv("ODDJOBS_PICTURES");
+  if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";
+  open(content::stunt(), 10);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  Album album(folder, "hazard_trails");
+  // The gander comes for a rider who waits at the start.
+  ASSERT_TRUE(run_until([] { return glm::distance(find("Gander")->position(), bike().position()) < 14; }, 30));
+  album.take("Gander behind");
+  // Stopped some metres short of each, on the centre line, with the camera settled behind.
+  for (const char* name : {"Sweeper", "JackCylinder", "SpinDrum", "BurningCart", "ResetPost"}) {
+    const Pose line = centre_line_by(find(name)->position());
+    launch(line.position - direction_of(line.heading) * 9.f + Vec3{0, 0.5f, 0}, line.heading, 0);
+    run_seconds(1.5f);
+    album.take(name);
+  }
+  // Turned round to face the gander.
+  find("Gander")->set_position(bike().position() + bike().forward() * 12.f);
+  run_seconds(0.3f);
+  album.take("Gander");
+  const Pose bridge = centre_line_by(find("FallingBridge")->position());
+  launch(bridge.position + Vec3{0, 0.5f, 0}, bridge.heading, 5);
+  run_seconds(1.2f);
+  album.take("FallingBridge");
+  album.save_contact_sheet();
 }
 
 }  // namespace
