@@ -130,7 +130,7 @@ const Ride rides[] = {
      .bridge = Stretch{5, 12, 38},
      .reset_to = Spot{3, 12},
      .gander_from = Vec2{-110, 45},
-     .coin_rows = 13},
+     .coin_rows = 10},
 };
 
 constexpr float corner_radius = 10;

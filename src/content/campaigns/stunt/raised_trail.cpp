@@ -20,7 +20,7 @@ namespace {
 constexpr float deck_thickness = 0.3f, rail_height = 0.9f;
 constexpr float joint = 0.5f;       ///< Metres that each piece of deck runs on under the next, to close the bends.
 constexpr float post_spacing = 7;   ///< Metres between the posts under the deck.
-constexpr int steps_in_a_bend = 8;  ///< Pieces of straight deck that round a corner.
+constexpr int steps_in_a_bend = 6;  ///< Pieces of straight deck that round a corner.
 /// Of the falling bridge, along the trail: one falls each 0.35 s, so the fall runs along at some 20 km/h.
 constexpr float plank_length = 2;
 
@@ -44,8 +44,8 @@ Object& add_solid(Object& parent, std::string name, Vec3 centre, Vec3 euler, Vec
 /// Something that a tween moves and that still knocks the bike: a body that follows its object.
 void make_moving_solid(Object& object) { object.add<Rigidbody>().set_kinematic(true); }
 
-/// One straight piece of deck, from `from` to `to`: boards, a striped kerb, rails on both sides and posts down to
-/// the fields. `runs_on` lengthens it under the next piece at each end that meets one.
+/// One straight piece of deck, from `from` to `to`: boards, a striped kerb and rails on both sides. `runs_on`
+/// lengthens it under the next piece at each end that meets one.
 void add_piece(Object& parent, MeshKit& kit, Vec3 from, Vec3 to, bool runs_on_back, bool runs_on_ahead) {
   const Vec3 run = to - from;
   const float length = glm::length(run);
@@ -56,39 +56,38 @@ void add_piece(Object& parent, MeshKit& kit, Vec3 from, Vec3 to, bool runs_on_ba
   {
     const auto frame = kit.at(centre, euler);
     kit.box({0, -deck_thickness / 2, 0}, {trail_width, deck_thickness, boards}, palette::wood);
-    for (float z = -boards / 2 + 0.5f; z < boards / 2; z += 1.1f)
+    for (float z = -boards / 2 + 0.5f; z < boards / 2; z += 1.5f)
       kit.tile({0, 0.01f, z}, {trail_width - 0.8f, 0.06f}, palette::wood.shaded(0.78f));
-    // The kerb's stripes: red and white by the metre, along both edges.
+    // The kerb's stripes: red on white, along both edges.
     for (const float x : {-trail_width / 2 + 0.2f, trail_width / 2 - 0.2f}) {
-      int stripe = 0;
-      for (float z = -boards / 2 + 0.5f; z < boards / 2; z += 1, ++stripe)
-        kit.tile({x, 0.015f, z}, {0.4f, 1}, stripe % 2 ? palette::white : palette::red);
+      kit.tile({x, 0.012f, 0}, {0.4f, boards}, palette::white);
+      for (float z = -boards / 2 + 0.6f; z < boards / 2 - 0.5f; z += 2)
+        kit.tile({x, 0.015f, z}, {0.4f, 1}, palette::red);
     }
     for (const float x : {-trail_width / 2, trail_width / 2}) {
       kit.box({x, rail_height, 0}, {0.14f, 0.12f, length}, palette::white);
-      kit.box({x, rail_height / 2, 0}, {0.06f, 0.06f, length}, palette::white.shaded(0.85f));
-      for (float z = -length / 2; z <= length / 2 + 0.01f; z += 2.5f)
-        kit.box({x, rail_height / 2, z}, {0.12f, rail_height, 0.12f}, palette::white);
+      if (length > 4) kit.box({x, rail_height / 2, 0}, {0.06f, 0.06f, length}, palette::white.shaded(0.85f));
+      for (float z = -length / 2; z <= length / 2 + 0.01f; z += 3.5f)
+        kit.block({x, 0, z}, {0.12f, rail_height, 0.12f}, palette::white);
     }
-  }
-  // The posts stand upright on the ground, under both edges, braced in pairs.
-  const int posts = std::max(1, int(length / post_spacing));
-  for (int n = 0; n < posts; ++n) {
-    const Vec3 middle = from + run * ((float(n) + 0.5f) / float(posts));
-    const Vec3 across = right_of(glm::normalize(Vec3{run.x, 0, run.z})) * (trail_width / 2 - 0.4f);
-    const float top = middle.y - deck_thickness, foot = ground_under(middle) - 0.3f;
-    if (top - foot < 0.5f || on_a_lane(middle)) continue;
-    for (const float side : {-1.f, 1.f}) {
-      const Vec3 post = middle + across * side;
-      kit.box({post.x, (top + foot) / 2, post.z}, {0.32f, top - foot, 0.32f}, palette::wood.shaded(0.85f));
-    }
-    if (top - foot > 3)
-      kit.rod(middle - across + y_axis * (foot - middle.y + 1), middle + across - y_axis * 0.5f, 0.08f,
-              palette::wood.shaded(0.7f), 4);
   }
   add_solid(parent, "Deck", centre, euler, {trail_width, deck_thickness, boards}, {0, -deck_thickness / 2, 0});
   for (const float x : {-trail_width / 2, trail_width / 2})
     add_solid(parent, "Rail", centre, euler, {0.2f, rail_height, length}, {x, rail_height / 2, 0});
+}
+
+/// A pair of posts down to the ground under the deck's edges at a point of its line, braced when they are tall.
+void add_posts(MeshKit& kit, const Pose& at) {
+  const Vec3 middle = at.position, across = right_of(at.forward()) * (trail_width / 2 - 0.4f);
+  const float top = middle.y - deck_thickness, foot = ground_under(middle) - 0.3f;
+  if (top - foot < 0.5f || on_a_lane(middle)) return;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 post = middle + across * side;
+    kit.block({post.x, foot, post.z}, {0.32f, top - foot, 0.32f}, palette::wood.shaded(0.85f));
+  }
+  if (top - foot > 3)
+    kit.rod(middle - across + y_axis * (foot - middle.y + 1), middle + across - y_axis * 0.5f, 0.08f,
+            palette::wood.shaded(0.7f), 4);
 }
 
 /// A red and white buffer across the deck at an end of the trail.
@@ -175,6 +174,9 @@ void add_decks(Object& parent, const TrailLine& line, const std::vector<Span>& o
       add_piece(decks, kit, line.pose_at(from).position, line.pose_at(to).position, !first && !is_open(from - 0.1f),
                 !last && !is_open(to + 0.1f));
     }
+  }
+  for (float along = post_spacing / 2; along < line.length(); along += post_spacing) {
+    if (!is_open(along)) add_posts(kit, line.pose_at(along));
   }
   const Pose start = line.pose_at(0), end = line.pose_at(line.length());
   add_buffer(decks, kit, {start.position - start.forward() * (joint + 0.2f), start.heading});
