@@ -3,13 +3,10 @@
 #include <optional>
 
 #include "content/art/gander.h"
-#include "content/campaigns/markers.h"
 #include "content/campaigns/stunt/raised_trail.h"
 #include "content/campaigns/stunt/stunt_course.h"
 #include "content/campaigns/stunt/stunt_levels.h"
 #include "content/campaigns/supplies.h"
-#include "content/hud/icons.h"
-#include "content/hud/widgets.h"
 #include "content/worlds/scene_parts.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/rigidbody.h"
@@ -17,7 +14,6 @@
 #include "game/opponents/creature.h"
 #include "game/opponents/fire_zone.h"
 #include "game/opponents/stunt_props.h"
-#include "game/scenery/route_guide.h"
 #include "game/vehicles/stunt_pads.h"
 
 /// The hazard trails: jacks and rakes against the damage bar, spinning drums, reset posts, the falling bridge and the
@@ -274,16 +270,7 @@ void build_ride(Stage& stage, int level) {
 
   const float finish = line.length() - 4;
   const std::vector<Vec3> way = way_of(ride, line, finish);
-  const Pose flag_pose = line.pose_at(finish);
-  Object& flag = add_bay(stage.level, flag_pose, vehicle_size(VehicleKind::quad_bike), "",
-                         {icons::flag, palette::green, "Ride to the flag"});
-  flag.get<game::Goal>().way = way;
-  flag.set_active(true);
-  flag.add<ui::EachFrame>([flag = ObjectRef(flag), bike = ObjectRef(bike), win = stage.win_on_arrival()] {
-    if (glm::distance(bike->position(), flag->position()) > 3.5f) return;
-    flag->set_active(false);
-    win();
-  });
+  add_finish_flag(stage, bike, line.pose_at(finish), way);
   add_coins(stage, way, ride.coin_rows, {.gap = 3});
   set_the_scene(stage, {.weather = ride.weather, .title = ride.title, .text = ride.text});
 }

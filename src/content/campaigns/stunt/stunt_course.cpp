@@ -1,6 +1,7 @@
 #include "content/campaigns/stunt/stunt_course.h"
 
 #include "content/art/combat_effects.h"
+#include "content/campaigns/markers.h"
 #include "content/campaigns/story.h"
 #include "content/hud/icons.h"
 #include "content/hud/widgets.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "game/missions/loss_triggers.h"
+#include "game/scenery/route_guide.h"
 
 namespace content::stunt_trail {
 namespace {
@@ -54,6 +56,19 @@ game::damager& add_damage_bar(Stage& stage, Object& bike) {
   damage.controls = stage.controller.controls;
   stage.controller.object().add<OnMessage>("afterover", [&damage] { damage.patch_up(patched_up); });
   return damage;
+}
+
+void add_finish_flag(Stage& stage, Object& bike, const Pose& at, std::vector<Vec3> way) {
+  constexpr float arrived = 3.5f;  ///< Metres from the flag.
+  Object& flag = add_bay(stage.level, at, vehicle_size(VehicleKind::quad_bike), "",
+                         {icons::flag, palette::green, "Ride to the flag"});
+  flag.get<game::Goal>().way = std::move(way);
+  flag.set_active(true);
+  flag.add<ui::EachFrame>([flag = ObjectRef(flag), bike = ObjectRef(bike), win = stage.win_on_arrival()] {
+    if (glm::distance(bike->position(), flag->position()) > arrived) return;
+    flag->set_active(false);
+    win();
+  });
 }
 
 void set_the_scene(Stage& stage, const Scene& scene) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "content/campaigns/stage.h"
 #include "game/opponents/stunt_damage.h"
@@ -15,6 +16,9 @@ Object& add_rider(Stage& stage, const Pose& start);
 /// The damage bar on the HUD and the `damager` on the bike, whose knocks it shows; a wreck sets the bike alight and
 /// loses the level, and Continue patches it up to half a bar.
 game::damager& add_damage_bar(Stage& stage, Object& bike);
+
+/// The flag at the end of a trail, which the Goal leads to along `way`; riding up to it wins the level.
+void add_finish_flag(Stage& stage, Object& bike, const Pose& flag, std::vector<Vec3> way);
 
 /// What every Stunt Trail level ends its building with: the weather and the opening card with the typed mission
 /// text. The Farm's traffic and people come with the stage.
