@@ -1,7 +1,6 @@
 #include "content/art/vehicles/bikes.h"
 #include "content/campaigns/markers.h"
 #include "content/campaigns/story.h"
-#include "content/hud/bike_controls.h"
 #include "controllers/bike/bike.h"
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
@@ -21,12 +20,9 @@ class BikePadPlay : public LevelTrialTest {
     open(
         [goal_distance](content::Stage& stage) {
           const controllers::Pose start = stage.plan.free_drive_start;
-          Object& bike = content::make_bike(stage.level, content::BikeKind::bicycle, content::palette::blue, start);
-          Object& spare = content::make_bike(stage.level, content::BikeKind::bicycle, content::palette::blue,
-                                             {start.position + Vec3{0, -50, 0}, 0});
-          spare.set_active(false);
+          Object& bike = stage.add_bike(stage.level, content::BikeKind::bicycle, content::palette::blue, start);
           content::Stage::add_follow_camera(stage.vehicle_views, bike, content::driving_depth);
-          content::ui::add_bike_pad(stage.hud.playing, bike, spare);
+          stage.level.add<content::OnStart>(stage.start_driving());
           if (goal_distance > 0) {
             const auto& stops = stage.plan.stops;
             const auto nearest_to_distance = [&](const content::Place& a, const content::Place& b) {

@@ -1,7 +1,7 @@
 #include "support/vehicle_screens_test.h"
 
 #include "content/campaigns/campaigns.h"
-#include "controllers/car/car_controller.h"
+#include "controllers/bike/bike.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_controller.h"
@@ -28,12 +28,20 @@ class IntoFreeDrive : public VehicleScreensTest {
     EXPECT_EQ(state().i_GameMode, game::free_drive_mode);
     const auto player = first_live<game::Player>();
     if (!player || !player->body()) return "nothing";
-    hands.hold(showing_control("Throttle"));
+    // A bike is ridden on its own pad, and the car's pedals and steering stand aside.
+    const bool on_a_bike = player->body()->try_get<controllers::Bike>();
+    const std::pair<const char*, bool> controls[] = {{"Forward", true},    {"Left", true},
+                                                     {"Shift", true},      {"Throttle", false},
+                                                     {"SteerLeft", false}, {"SteeringSwitch", false}};
+    for (const auto& [control, of_the_bike] : controls) {
+      EXPECT_EQ(showing_control(control) != nullptr, on_a_bike == of_the_bike) << control;
+    }
     for (int frame = 0; frame < 3 * 30; ++frame) {
-      hands.hold(showing_control("Throttle"));
+      hands.hold(showing_control(on_a_bike ? "Forward" : "Throttle"));
       run_frame();
     }
-    EXPECT_GT(player->body()->get<controllers::CarController>().speed(), 10);
+    EXPECT_GT(player->body()->get<controllers::Car>().speed(), 10);
+    EXPECT_EQ(find_layout_fault(), std::nullopt);
     return player->body()->name();
   }
   static bool has_fuel() {
@@ -43,12 +51,12 @@ class IntoFreeDrive : public VehicleScreensTest {
 
 TEST_F(IntoFreeDrive, TheSelectionsVehiclesTakeTheirFuel) {
   const std::tuple<int, const char*, bool> vehicles[] = {
-      {2, "Hatchback", true}, {3, "Rickshaw", true}, {4, "Bus", false}};
+      {0, "Motorbike", true}, {1, "Bicycle", false}, {2, "Hatchback", true}, {3, "Rickshaw", true}, {4, "Bus", false}};
   for (const auto& [carsno, name, fuelled] : vehicles) {
     SCOPED_TRACE(name);
     open(VehicleScreen::selection);
-    for (const std::string_view key :
-         {game::select::CAR3_UNLOCKED, game::select::CAR4_UNLOCKED, game::select::CAR5_UNLOCKED}) {
+    for (const std::string_view key : {game::select::CAR2_UNLOCKED, game::select::CAR3_UNLOCKED,
+                                       game::select::CAR4_UNLOCKED, game::select::CAR5_UNLOCKED}) {
       store(key, 1);
     }
     while (state().carsno < carsno) ASSERT_TRUE(tap("NextBtn"));

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/preferences.h"
 #include "game/core/game_controller.h"
+#include "game/menus/vehicle_selection.h"
 #include "playtest/album.h"
 #include "playtest/hands.h"
 
@@ -76,23 +77,30 @@ void save_vehicle_screen_pictures(const std::string& folder) {
       album.save_contact_sheet();
     }
   }
-  // And the dearest car, driven away.
-  auto game = launch_vehicle_screen(1, VehicleScreen::showroom);
-  input().set_screen(shapes[0]);
-  preferences().set_int("carno7", 1);
-  Hands hands;
-  const auto press = [&](std::string_view name, int frames) {
-    for (int frame = 0; frame < frames + 1; ++frame) {
-      if (frame < frames) hands.hold(showing_control(name));
-      hands.report();
-      game->run_frame();
-    }
+  // And the dearest car and both bikes, driven away.
+  const auto drive_away = [&](VehicleScreen screen, int steps, std::string_view throttle, const std::string& name) {
+    auto game = launch_vehicle_screen(1, screen);
+    input().set_screen(shapes[0]);
+    preferences().set_int("carno7", 1);
+    preferences().set_int(game::select::CAR2_UNLOCKED, 1);
+    Hands hands;
+    const auto press = [&](std::string_view control, int frames) {
+      for (int frame = 0; frame < frames + 1; ++frame) {
+        if (frame < frames) hands.hold(showing_control(control));
+        hands.report();
+        game->run_frame();
+      }
+    };
+    for (int step = 0; step < steps; ++step) press("NextBtn", 2);
+    press("SelectBtn", 2);
+    press("CloseAdvertBtn", 2);  // A tip card may come first.
+    press(throttle, 90);
+    Album album(folder, "free_drive_" + name);
+    album.take("driving");
   };
-  for (int step = 0; step < 8; ++step) press("NextBtn", 2);
-  press("SelectBtn", 2);
-  press("Throttle", 90);
-  Album album(folder, "free_drive_showroom_car");
-  album.take("driving");
+  drive_away(VehicleScreen::showroom, 8, "Throttle", "showroom_car");
+  drive_away(VehicleScreen::selection, 0, "Forward", "motorbike");
+  drive_away(VehicleScreen::selection, 1, "Forward", "bicycle");
 }
 
 }  // namespace playtest

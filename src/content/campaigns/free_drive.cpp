@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-/// The vehicles of the selection that can be driven, by `carsno`.
+/// The vehicles of the selection, by `carsno`.
 struct SelectionVehicle {
   int carsno;
   VehicleChoice choice;
@@ -20,6 +20,20 @@ const SelectionVehicle selection_vehicles[] = {
     {3, {.kind = VehicleKind::rickshaw, .paint = palette::yellow}},
     {4, VehicleChoice::bus(1)},
 };
+struct SelectionBike {
+  int carsno;
+  BikeKind kind;
+  Color paint;
+};
+const SelectionBike selection_bikes[] = {{0, BikeKind::motorbike, palette::red},
+                                         {1, BikeKind::bicycle, palette::green}};
+
+/// The bike chosen on the vehicle selection, if it was one.
+const SelectionBike* chosen_bike() {
+  const game::GameManager& record = game::state();
+  if (record.vehicle_list != game::selection_vehicles) return nullptr;
+  return game::row_where(selection_bikes, [&](const auto& row) { return row.carsno == record.carsno; });
+}
 
 /// The vehicle of the screen that the player comes from: the showroom, the vehicle selection or a campaign.
 VehicleChoice chosen_vehicle() {
@@ -39,7 +53,9 @@ VehicleChoice chosen_vehicle() {
 }  // namespace
 
 void add_free_drive(Stage& stage) {
-  Object& vehicle = stage.add_vehicle(stage.level, chosen_vehicle(), stage.plan.free_drive_start);
+  const SelectionBike* bike = chosen_bike();
+  Object& vehicle = bike ? stage.add_bike(stage.level, bike->kind, bike->paint, stage.plan.free_drive_start)
+                         : stage.add_vehicle(stage.level, chosen_vehicle(), stage.plan.free_drive_start);
   Stage::add_follow_camera(stage.vehicle_views, vehicle, driving_depth);
   if (game::Fuelanimation::price() > 0) add_fuel(stage, stage.level, vehicle, stage.plan.pumps);
 

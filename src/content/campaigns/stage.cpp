@@ -1,6 +1,7 @@
 #include "content/campaigns/stage.h"
 
 #include "content/art/people.h"
+#include "content/hud/bike_controls.h"
 #include "content/hud/level_dialogs.h"
 #include "content/sounds/sounds.h"
 #include "content/worlds/skies.h"
@@ -126,12 +127,25 @@ Object& Stage::add_vehicle(Object& parent, const VehicleChoice& choice, const Po
   Object& vehicle = make_vehicle(parent, choice, pose);
   const Vec3 size = vehicle_size(choice.kind);
   vehicle.add<game::RightOfWay>(Vec2{size.x, size.z});
-  vehicle.add<game::addpoint>();
   vehicle.get<controllers::CarController>().settings().has_gearbox = choice.kind == VehicleKind::bus;
+  put_on_the_roads(vehicle);
+  return vehicle;
+}
+
+Object& Stage::add_bike(Object& parent, BikeKind kind, Color paint, const Pose& pose) const {
+  Object& bike = make_bike(parent, kind, paint, pose);
+  put_on_the_roads(bike);
+  Object& shown = ui::add_shown_while(hud.controls.driving->child("Contents"), "OnBike",
+                                      [&player = player, &bike] { return player.body() == ObjectRef(bike); });
+  ui::add_bike_pad(shown, bike, bike);
+  return bike;
+}
+
+void Stage::put_on_the_roads(Object& vehicle) const {
+  vehicle.add<game::addpoint>();
   vehicle.get<controllers::CarRecovery>().choose_place = [&roads = plan.roads](const Pose& last_safe) {
     return back_on_the_road(roads, last_safe);
   };
-  return vehicle;
 }
 
 Object& Stage::add_parked_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/art/people.h"
+#include "content/art/vehicles/bikes.h"
 #include "content/art/vehicles/vehicles.h"
 #include "content/hud/hud.h"
 #include "content/worlds/scene_parts.h"
@@ -24,6 +25,8 @@ class Stage {
 
   /// A vehicle for the player that collects coins, that traffic waits for, and that is put back on the road.
   Object& add_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const;
+  /// The same on two wheels, ridden on the bike pad, which shows among the driving controls while it is the player.
+  Object& add_bike(Object& parent, BikeKind kind, Color paint, const Pose& pose) const;
   /// The same, held still and deaf to the controls until something frees it.
   Object& add_parked_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const;
   Object& add_walker(Object& parent, const Pose& pose, const PersonLook& look = PersonLook::driver()) const;
@@ -58,6 +61,8 @@ class Stage {
   Object& guide_arrow;
 
  private:
+  /// Coins, and a way back onto the road after a roll or a fall from the world.
+  void put_on_the_roads(Object& vehicle) const;
   void fill_controller() const;
   void add_bonnet_view() const;
   void add_weather() const;

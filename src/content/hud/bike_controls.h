@@ -5,7 +5,7 @@
 namespace content::ui {
 
 /// The bike pad: the steering arrows at the left thumb, and go, brake and the higher gear at the right. Each button
-/// drives `bike` and `second_bike` alike; where a level has one bike, the second is a spare bike of the same kind.
+/// drives `bike` and `second_bike` alike; where a level has one bike, it is both.
 /// Returns the pad, named "BikePad".
 Object& add_bike_pad(Object& parent, ObjectRef bike, ObjectRef second_bike);
 

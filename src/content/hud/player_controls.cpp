@@ -165,11 +165,14 @@ PlayerControls add_player_controls(Object& parent, game::Player& player, Action 
   auto& reader = parent.add<game::ControlReader>();
 
   const Gate driving(
-      add_shown_while(parent, "InVehicle", [&player] { return player.is_in_a_car() || player.is_at_the_helm(); }),
+      add_shown_while(parent, "InVehicle",
+                      [&player] { return player.is_in_a_car() || player.is_at_the_helm() || player.is_on_a_bike(); }),
       "Driving");
   driving.handle.set_local_scale(0);
   Object &lower_right = add_anchor(driving.contents, {1, -1}), &upper_right = add_anchor(driving.contents, {1, 1});
-  auto& steering = add_steering(add_anchor(driving.contents, {-1, -1}), upper_right, reader);
+  // A bike is steered on its own pad.
+  Object& steered = add_shown_while(driving.contents, "Steering", [&player] { return !player.is_on_a_bike(); });
+  auto& steering = add_steering(add_anchor(steered, {-1, -1}), add_anchor(steered, {1, 1}), reader);
   add_pedals(add_shown_while(lower_right, "Pedals", [&player] { return player.is_in_a_car(); }), player, reader);
   auto& throttle_lever = add_throttle_lever(lower_right, player);
   add_horn(lower_right, player);

@@ -46,19 +46,4 @@ Object& add_notice(Object& parent, std::string name, Vec2 position, char32_t ico
   return notice;
 }
 
-Object& add_badge(Object& parent, std::string name, Vec2 position, float width, char32_t icon, std::string word) {
-  const Look look{.fill = colors::white.with_alpha(0.85f),
-                  .corner = 0.45f,
-                  .rim = palette::slate.with_alpha(0.5f),
-                  .rim_width = 0.06f};
-  constexpr float icon_size = 0.8f, gap = 0.2f, text_size = 0.6f;
-  Object& badge = add_sprite(parent, std::move(name), position, {width, 1.5f}, look).object();
-  const float room = width - icon_size - gap - 0.5f;
-  const float text_width = std::min(room, font::width_of(to_characters(word)) * text_size);
-  add_icon(badge, icon, {-(text_width + gap) / 2, 0}, icon_size, palette::slate);
-  add_text(badge, std::move(word), {(icon_size + gap) / 2, 0},
-           {.size = text_size, .color = palette::slate, .fit_width = room});
-  return badge;
-}
-
 }  // namespace content::screens

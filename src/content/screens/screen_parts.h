@@ -18,8 +18,6 @@ Button& add_edge_arrow(Object& screen, std::string name, float side, Action acti
 void add_title(Object& screen, std::string title);
 /// A short message on a card, which the component shows and hides. It starts hidden.
 Object& add_notice(Object& parent, std::string name, Vec2 position, char32_t icon, Color color, std::string text);
-/// The pale box of a control that cannot be pressed, with an icon and a word.
-Object& add_badge(Object& parent, std::string name, Vec2 position, float width, char32_t icon, std::string word);
 
 /// Switches another object on and off with its own. It does nothing else.
 class Companion final : public Component {

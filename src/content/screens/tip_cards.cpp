@@ -134,6 +134,12 @@ const std::vector<TipSet>& tip_sets() {
         "Out of ammo? Follow the arrow to more.", "Low on health? Fetch the repair kit.",
         "A car on fire is nearly done for.", "On foot, FIRE aims for you.", "Soldiers spot you from 25 metres.",
         "Park slowly: 5 km/h or less."}},
+      {"stunt",
+       false,
+       "Riding tip",
+       {"Stay on the boards!", "Ride straight onto yellow pads.", "A blue pad slows the world.",
+        "Hit a ramp square and hold on!", "Weave past the red posts.", "Four knocks wreck the bike.",
+        "Steer clear of burning straw!", "Hold SHIFT for a higher gear.", "Chased? Keep pedalling!"}},
   };
   return all;
 }

@@ -7,7 +7,6 @@ namespace content {
 namespace {
 
 using namespace ui;
-using screens::add_badge;
 using screens::add_notice;
 
 struct Display {
@@ -88,7 +87,6 @@ Object& add_vehicle_selection(Object& parent) {
   selection.adbutt = add_word_button(screen, "UnlockBtn", {0, action_y}, 5.2f, palette::orange, icons::advert, "Unlock",
                                      {selection, &game::select::adButton1})
                          .object();
-  selection.soon = add_badge(screen, "ComingSoon", {0, action_y}, 5.2f, icons::clock, "Coming soon");
 
   const float notice_y = card_y - card_size.y / 2 + 0.95f;
   selection.adimage = add_notice(screen, "NoConnection", {0, notice_y}, icons::no_connection, palette::red,

@@ -17,21 +17,17 @@ namespace {
 /// The unlock key of each vehicle, in the order in which they unlock; the first needs none.
 constexpr std::string_view keys[select::vehicles] = {"", select::CAR2_UNLOCKED, select::CAR3_UNLOCKED,
                                                      select::CAR4_UNLOCKED, select::CAR5_UNLOCKED};
-/// The bike and the cycle wait for their controls.
-constexpr bool drivable[select::vehicles] = {false, false, true, true, true};
 
 int key_value(int index) { return keys[index].empty() ? 1 : preferences().get_int(keys[index]); }
 
 }  // namespace
-
-bool select::is_drivable(int index) { return index >= 0 && index < vehicles && drivable[index]; }
 
 bool select::is_unlocked(int index) { return index >= 0 && index < vehicles && key_value(index) == 1; }
 
 bool select::is_next_to_unlock(int index) {
   if (index < 1 || index >= vehicles || is_unlocked(index)) return false;
   for (int earlier = 1; earlier < index; ++earlier) {
-    if (is_drivable(earlier) && !is_unlocked(earlier)) return false;
+    if (!is_unlocked(earlier)) return false;
   }
   return true;
 }
@@ -78,16 +74,14 @@ void select::show(int index) {
 void select::set_overlay() {
   // A key other than 0 shows the vehicle open, though only 1 counts for the order of unlocking.
   const bool open = key_value(i) != 0;
-  const bool can_drive = is_drivable(i);
-  soon->set_active(!can_drive);
-  lock_main->set_active(!open && can_drive);
-  select1->set_active(open && can_drive);
-  adbutt->set_active(!open && can_drive);
+  lock_main->set_active(!open);
+  select1->set_active(open);
+  adbutt->set_active(!open);
 }
 
 void select::adbutton() {
   adimage->set_active(false);
-  if (!is_drivable(i) || is_unlocked(i)) return;
+  if (is_unlocked(i)) return;
   if (!is_next_to_unlock(i)) {
     selecterroris->set_active(true);
     call_after(notice_seconds, &select::wait1);
@@ -98,7 +92,7 @@ void select::adbutton() {
 }
 
 void select::adButton1() {
-  if (!is_drivable(i) || !is_next_to_unlock(i)) return adbutton();
+  if (!is_next_to_unlock(i)) return adbutton();
   start_routine(probe());
 }
 
@@ -125,7 +119,7 @@ void select::giveReward() {
 }
 
 void select::nextlevel() {
-  if (btnpressis || !is_drivable(i) || key_value(i) == 0) return;
+  if (btnpressis || key_value(i) == 0) return;
   btnpressis = true;
   state().carsno = i;
   state().vehicle_list = selection_vehicles;

@@ -18,11 +18,9 @@ class select final : public Behaviour {
                                     CAR4_UNLOCKED = "CAR4_12378f", CAR5_UNLOCKED = "CAR5_1234cfv", ONCE = "ONCE";
   static constexpr float notice_seconds = 3;
 
-  /// A vehicle whose controls are still to come is shown, but can be neither unlocked nor driven.
-  static bool is_drivable(int index);
   /// Its key reads 1; the first vehicle needs none.
   static bool is_unlocked(int index);
-  /// Every drivable vehicle before it is unlocked, and it is not.
+  /// Every vehicle before it is unlocked, and it is not.
   static bool is_next_to_unlock(int index);
 
   void on_start() override;
@@ -49,7 +47,6 @@ class select final : public Behaviour {
   ObjectRef lock_main;                  ///< Over a locked vehicle.
   ObjectRef select1;                    ///< The drive button of an open vehicle.
   ObjectRef adbutt;                     ///< The unlock button of a locked one.
-  ObjectRef soon;                       ///< Instead of both, under a vehicle that cannot be driven yet.
   ObjectRef next1, back1;
   ObjectRef adimage;        ///< The advert-not-ready notice.
   ObjectRef selecterroris;  ///< The unlock-refused notice.

@@ -1,6 +1,6 @@
 #include "game/missions/fuel.h"
 
-#include "controllers/car/car_controller.h"
+#include "controllers/car/car.h"
 #include "engine/animation/animation.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -33,7 +33,7 @@ const FuelledKind* chosen_kind() {
 
 void fuel::on_update() {
   const FuelledKind* kind = chosen_kind();
-  if (kind && game_clock().delta() > 0 && object().get<controllers::CarController>().speed() > kind->burns_above_kmh) {
+  if (kind && game_clock().delta() > 0 && object().get<controllers::Car>().speed() > kind->burns_above_kmh) {
     state().fuelamount -= speed * 0.02f;
     filling->get<ClippedSprite>().clip_to_width(state().fuelamount);
   }

@@ -3,6 +3,7 @@
 #include "controllers/bike/bike.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
+#include "engine/ui/control.h"
 
 namespace game {
 namespace {
@@ -34,6 +35,8 @@ const std::pair<std::string_view, Rule> rules[] = {
 }  // namespace
 
 void Controller_bike_qib::on_update() {
+  // A button that was put away under a held finger never hears the finger lift: it lets go when the finger does.
+  if (const Control* button = object().try_get<Control>(); button && !button->is_held()) pressing_ = false;
   input = clamp01(input + (pressing_ ? 1.f : -1.f) * game_clock().delta() * sensitivity);
   const std::string& role = object().name();
   if (role == "Left" || role == "Right") steer_bool_ = input > steer_above;

@@ -16,7 +16,7 @@ class Controller_bike_qib final : public Behaviour {
   void on_pointer_up(Vec2) override { pressing_ = false; }
   void on_update() override;
 
-  ObjectRef PLAYER, PLAYER1;  ///< The two bikes. Where a level has one, the second is a spare bike of the same kind.
+  ObjectRef PLAYER, PLAYER1;  ///< The two bikes. Where a level has one, it is both.
   ObjectRef shift;            ///< Not used.
   float input = 0;            ///< 0..1
   float sensitivity = 5;      ///< Of the input, each second.

@@ -40,15 +40,15 @@ TEST_F(VehicleSelection, StepsThroughTheFiveAndOffersWhatEachAllows) {
   store(select::CAR4_UNLOCKED, 1);  // the rickshaw
   // carsno, then what is offered under it.
   const std::pair<int, const char*> line[] = {
-      {0, "ComingSoon"}, {1, "ComingSoon"}, {2, "UnlockBtn"}, {3, "SelectBtn"}, {4, "UnlockBtn"}};
+      {0, "SelectBtn"}, {1, "UnlockBtn"}, {2, "UnlockBtn"}, {3, "SelectBtn"}, {4, "UnlockBtn"}};
   for (const auto& [carsno, offered] : line) {
     SCOPED_TRACE(carsno);
     if (carsno > 0) {
       ASSERT_TRUE(tap("NextBtn"));
     }
     EXPECT_EQ(state().carsno, carsno);
-    EXPECT_EQ(is_showing("Lock"), carsno == 2 || carsno == 4);
-    for (const char* other : {"ComingSoon", "UnlockBtn", "SelectBtn"}) {
+    EXPECT_EQ(is_showing("Lock"), carsno == 1 || carsno == 2 || carsno == 4);
+    for (const char* other : {"UnlockBtn", "SelectBtn"}) {
       EXPECT_EQ(is_showing(other), other == std::string_view(offered)) << other;
     }
     EXPECT_EQ(can_press("PreviousBtn"), carsno > 0);
@@ -62,8 +62,8 @@ TEST_F(VehicleSelection, StepsThroughTheFiveAndOffersWhatEachAllows) {
 }
 
 TEST_F(VehicleSelection, AnUnlockGoesOnlineThenThroughTheAdvertAndKeepsTheOrder) {
-  show(3);
-  ASSERT_TRUE(tap("UnlockBtn"));  // The car must come first.
+  show(2);
+  ASSERT_TRUE(tap("UnlockBtn"));  // The cycle must come first.
   EXPECT_TRUE(machine.page_requests.empty());
   EXPECT_TRUE(is_showing("UnlockRefused"));
   run_seconds(select::notice_seconds + 0.1f);
@@ -71,31 +71,31 @@ TEST_F(VehicleSelection, AnUnlockGoesOnlineThenThroughTheAdvertAndKeepsTheOrder)
 
   ASSERT_TRUE(tap("PreviousBtn") && tap("UnlockBtn"));
   ASSERT_EQ(machine.page_requests.size(), 1u);
-  EXPECT_EQ(stored(select::CAR3_UNLOCKED), 0);
+  EXPECT_EQ(stored(select::CAR2_UNLOCKED), 0);
   answer_pages(true);
   watch_advert();
-  EXPECT_EQ(stored(select::CAR3_UNLOCKED), 1);
+  EXPECT_EQ(stored(select::CAR2_UNLOCKED), 1);
   EXPECT_TRUE(can_press("SelectBtn") && !is_showing("Lock"));
 
   ASSERT_TRUE(tap("NextBtn") && tap("UnlockBtn"));
   answer_pages(true);
   watch_advert();
-  EXPECT_EQ(stored(select::CAR4_UNLOCKED), 1);
+  EXPECT_EQ(stored(select::CAR3_UNLOCKED), 1);
 }
 
 TEST_F(VehicleSelection, WithoutAConnectionNothingUnlocksAndANoticeSaysSo) {
-  show(2);
+  show(1);
   ASSERT_TRUE(tap("UnlockBtn"));
   answer_pages(false);
   EXPECT_TRUE(is_showing("NoConnection"));
-  EXPECT_EQ(stored(select::CAR3_UNLOCKED), 0);
+  EXPECT_EQ(stored(select::CAR2_UNLOCKED), 0);
   run_seconds(select::notice_seconds + 0.1f);
   EXPECT_FALSE(is_showing("NoConnection"));
 }
 
 TEST_F(VehicleSelection, AKeyOfTwoShowsTheVehicleOpenButDoesNotCountForTheOrder) {
-  store(select::CAR3_UNLOCKED, 2);
-  show(2);
+  store(select::CAR2_UNLOCKED, 2);
+  show(1);
   EXPECT_TRUE(can_press("SelectBtn"));
   ASSERT_TRUE(tap("NextBtn") && tap("UnlockBtn"));
   EXPECT_TRUE(is_showing("UnlockRefused"));
@@ -119,13 +119,17 @@ TEST_F(VehicleSelection, DrivingLoadsTheGameOnceWithOneInterstitial) {
   game::AdvertManager::instance = {};
 }
 
-TEST_F(VehicleSelection, TheBikeAndTheCycleCannotBeDriven) {
-  for (const int index : {0, 1}) {
-    show(index);
-    screen().nextlevel();
-    run_frame();
-    EXPECT_EQ(scenes().current_index(), game::selection_scene);
-  }
+TEST_F(VehicleSelection, TheBikeIsOpenFromTheStartAndTheLockedCycleCannotBeDriven) {
+  show(1);
+  screen().nextlevel();
+  run_frame();
+  EXPECT_EQ(scenes().current_index(), game::selection_scene);
+  ASSERT_TRUE(tap("PreviousBtn"));
+  screen().nextlevel();
+  run_frame();
+  run_frame();
+  EXPECT_EQ(scenes().current_index(), game::gameplay_scene);
+  EXPECT_EQ(state().carsno, 0);
 }
 
 TEST_F(VehicleSelection, BackGoesToTheMenu) {

@@ -8,8 +8,8 @@
 #include "content/campaigns/stunt/stunt_levels.h"
 #include "content/campaigns/supplies.h"
 #include "content/worlds/scene_parts.h"
+#include "controllers/car/car_recovery.h"
 #include "engine/animation/animation.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "game/opponents/creature.h"
 #include "game/opponents/fire_zone.h"
@@ -191,48 +191,62 @@ void add_resets(Object& course, Object& bike, const Pose& reset) {
   bike.add<game::resetpos>().cars = bike;
 }
 
-/// After a loss, Continue puts the bike back on the boards a little short of where it came to grief, clear of any
-/// gap or fallen bridge, standing still and with its weight.
-void add_put_back(Stage& stage, Object& bike, TrailLine line, std::vector<Span> open) {
-  constexpr float step = 1, set_back = 6;
-  stage.controller.object().add<OnMessage>("afterover", [&bike, line = std::move(line), open = std::move(open)] {
-    const Vec2 at{bike.position().x, bike.position().z};
+/// Where Continue puts the bike back on the boards: a little short of where it came to grief, clear of the
+/// hazards, the gaps and the bridge, facing along the trail.
+std::function<Pose(const Pose&)> back_on_the_trail(const Ride& ride, const TrailLine& line,
+                                                   const std::vector<Span>& open) {
+  constexpr float step = 1, set_back = 6, clearance = 6;
+  std::vector<float> blocked;
+  for (const auto* list : {&ride.jacks, &ride.rakes, &ride.drums, &ride.resets, &ride.fires, &ride.slows}) {
+    for (const Spot& spot : *list) blocked.push_back(along(line, spot));
+  }
+  return [line, open, blocked](const Pose& last_safe) {
+    const Vec2 at{last_safe.position.x, last_safe.position.z};
+    auto flat_distance = [&at](Vec3 point) { return glm::distance(Vec2{point.x, point.z}, at); };
     float nearest = 0;
     for (float along = 0; along < line.length(); along += step) {
-      const Vec3 point = line.pose_at(along).position, best = line.pose_at(nearest).position;
-      if (glm::distance(Vec2{point.x, point.z}, at) < glm::distance(Vec2{best.x, best.z}, at)) nearest = along;
+      if (flat_distance(line.pose_at(along).position) < flat_distance(line.pose_at(nearest).position)) nearest = along;
     }
-    float back = std::max(3.f, nearest - set_back);
-    for (const Span& span : open) {
-      if (back > span.from - 4 && back < span.to) back = std::max(3.f, span.from - 4);
-    }
-    const Pose pose = line.pose_at(back);
-    game::release_body(bike);
-    bike.set_position(pose.position + y_axis * 0.3f);
-    bike.set_rotation(from_euler({0, pose.heading, 0}));
-    Rigidbody& body = bike.get<Rigidbody>();
-    body.set_velocity(Vec3{0});
-    body.set_angular_velocity(Vec3{0});
-    body.use_gravity = true;
-  });
+    auto clear = [&](float along) {
+      return std::none_of(open.begin(), open.end(),
+                          [along](const Span& span) { return along > span.from - 4 && along < span.to + 4; }) &&
+             std::none_of(blocked.begin(), blocked.end(),
+                          [along](float hazard) { return std::abs(hazard - along) < clearance; });
+    };
+    float back = nearest - set_back;
+    while (back > 3 && !clear(back)) back -= step;
+    return line.pose_at(std::max(back, 3.f));
+  };
 }
 
-/// The gander waits in a field, then flies at the rider; after Continue it starts again from there.
+/// The gander waits in its field a moment, then flies straight at the rider.
 void add_gander(Stage& stage, Object& course, Object& bike, Vec2 field, const TrailLine& line) {
   const Vec3 from{field.x, line.pose_at(0).position.y, field.y};
-  Object& gander = make_gander(course, {from, 0});
-  gander.look_at(bike.position());
-  auto& chase = gander.add<game::attack>();
-  chase.Target = bike;
+  const Vec3 towards = bike.position() - from;
+  Object& gander = make_gander(course, {from, glm::degrees(std::atan2(towards.x, towards.z))});
+  auto& chase = add_creature(stage, gander, bike);
   chase.set_enabled(false);
   gander.add<OnStart>([&chase] { chase.set_enabled(true); }, gander_delay);
-  stage.controller.object().add<OnMessage>("afterover", [&gander, &chase, from] {
-    if (!chase.check) return;
-    gander.set_position(from);
-    gander.get<Animation>().play("Fly");
-    chase.on_start();
-    game::state().falling = false;
-  });
+}
+
+/// What the hint line says before each hazard.
+std::vector<Warning> warnings_on(const Ride& ride, const TrailLine& line) {
+  std::vector<Warning> warnings;
+  auto warn = [&](const std::vector<Spot>& spots, const char* hint) {
+    for (const Spot& spot : spots) warnings.push_back({pose_of(line, spot, 0).position, hint});
+  };
+  warn(ride.jacks, "A jack pumps up ahead: pass on the clear side!");
+  warn(ride.rakes, "A hay rake sweeps the boards: keep to the far side!");
+  warn(ride.drums, "Steer round the spinning drum!");
+  warn(ride.resets, "Miss the teal post, or back you go!");
+  warn(ride.fires, "Steer round the burning cart!");
+  warn(ride.slows, "The blue pad slows the world down");
+  for (const Stretch& gap : ride.gaps)
+    warnings.push_back(
+        {line.pose_at(span_of(line, gap).from - 2).position, "Ride straight onto the pad to fly the gap!"});
+  if (ride.bridge)
+    warnings.push_back({line.pose_at(span_of(line, *ride.bridge).from).position, "The bridge is falling: keep going!"});
+  return warnings;
 }
 
 void build_ride(Stage& stage, int level) {
@@ -266,11 +280,12 @@ void build_ride(Stage& stage, int level) {
   if (!ride.drums.empty()) bike.add<game::newhadel>();
   if (ride.reset_to) add_resets(course, bike, pose_of(line, *ride.reset_to, 0));
   if (ride.gander_from) add_gander(stage, course, bike, *ride.gander_from, line);
-  add_put_back(stage, bike, line, open);
+  bike.get<controllers::CarRecovery>().choose_place = back_on_the_trail(ride, line, open);
 
   const float finish = line.length() - 4;
   const std::vector<Vec3> way = way_of(ride, line, finish);
-  add_finish_flag(stage, bike, line.pose_at(finish), way);
+  Object& flag = add_finish(stage, bike, line.pose_at(finish), way);
+  add_warnings(flag, bike, warnings_on(ride, line));
   add_coins(stage, way, ride.coin_rows, {.gap = 3});
   set_the_scene(stage, {.weather = ride.weather, .title = ride.title, .text = ride.text});
 }

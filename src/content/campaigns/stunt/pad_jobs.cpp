@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "content/art/combat_effects.h"
 #include "content/art/mesh_kit.h"
@@ -10,7 +11,10 @@
 #include "content/hud/icons.h"
 #include "content/hud/widgets.h"
 #include "content/worlds/farm/farm_plan.h"
+#include "controllers/car/car_recovery.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/opponents/fire_zone.h"
@@ -69,10 +73,11 @@ const Trail trails[] = {
     {.level = 3,
      .title = "Fly the Gap",
      .text = "The trail over the orchards has a gap in it. Ride onto the yellow pad at the edge: it throws you "
-             "across weightless, spinning, to the boards on the far side. Then on to the flag.",
+             "across weightless, spinning, to the boards on the far side. Then past the posts to the flag.",
      .corners = {{-190, 60}, {-110, 60}, {-88, 60}, {-30, 60}, {-30, 140}, {-120, 140}},
      .height = 6,
      .jumps = {{4, 40}},
+     .bumpers = {{3, 45, -1.3f}, {4, 70, 1.3f}},
      .gaps = {1},
      .coin_rows = 9},
     {.level = 4,
@@ -187,16 +192,22 @@ Vec3 clear_of_bumpers(const Trail& trail, Vec3 point) {
     const Vec3 offset = point - pose.position;
     const Vec3 right{pose.forward().z, 0, -pose.forward().x};
     const float along = glm::dot(offset, pose.forward());
-    if (std::abs(along) < 9) point -= right * (bumper.across * (1 - std::abs(along) / 9) * 1.2f);
+    // Only on the post's own stretch: another may run alongside at a distance.
+    const bool beside = std::abs(glm::dot(offset, right)) < deck_width;
+    if (beside && std::abs(along) < 9) point -= right * (bumper.across * (1 - std::abs(along) / 9) * 1.2f);
   }
   return point;
 }
 
+/// The pad that boosts the bike over a gap, at the end of the stretch before it.
+Pad pad_before_gap(const Trail& trail, int gap) {
+  const Vec2 from = trail.corners[size_t(gap)];
+  return {gap - 1, glm::length(from - trail.corners[size_t(gap) - 1]) - 2, "force"};
+}
+
 void add_pad(Object& parent, const Trail& trail, const Pad& pad) {
-  const Vec2 from = trail.corners[size_t(pad.stretch)], to = trail.corners[size_t(pad.stretch) + 1];
-  const Vec2 point = from + glm::normalize(to - from) * pad.along;
-  const float heading = glm::degrees(std::atan2((to - from).x, (to - from).y));
-  Object& spot = parent.add_child(std::string(pad.tag) + "Pad", at(trail, point), {0, heading, 0});
+  const Pose pose = pose_of(trail, {pad.stretch, pad.along});
+  Object& spot = parent.add_child(std::string(pad.tag) + "Pad", pose.position, {0, pose.heading, 0});
   MeshKit kit;
   const Color colour = pad.tag == "force" ? palette::yellow : palette::blue;
   kit.box({0, 0.03f, 0}, {deck_width - 0.6f, 0.06f, 3}, Paint{colour, 0.3f, 0.4f});
@@ -238,8 +249,8 @@ void add_corner(Object& parent, const Trail& trail, Vec2 before, Vec2 corner, Ve
 /// The boost pad at the edge of a gap, which is also where the flight begins, and the volume on the far boards where
 /// it ends.
 void add_gap(Object& parent, const Trail& trail, int stretch) {
-  const Vec2 from = trail.corners[size_t(stretch)], to = trail.corners[size_t(stretch) + 1];
-  add_pad(parent, trail, {stretch - 1, glm::length(from - trail.corners[size_t(stretch) - 1]) - 2, "force"});
+  const Vec2 to = trail.corners[size_t(stretch) + 1], from = trail.corners[size_t(stretch)];
+  add_pad(parent, trail, pad_before_gap(trail, stretch));
   const Vec2 ahead = glm::normalize(to - from);
   Object& landing =
       parent.add_child("Landing", at(trail, to + ahead * 3.f), {0, glm::degrees(std::atan2(ahead.x, ahead.y)), 0});
@@ -247,12 +258,32 @@ void add_gap(Object& parent, const Trail& trail, int stretch) {
   add_trigger<BoxCollider>(landing, Vec3{deck_width, 4, 2}, Vec3{0, 1, 0});
 }
 
-/// The bike's weightless flight over a gap; the stunt view is the ordinary one.
-void add_flight(Object& bike) {
+/// The bike's weightless flight over a gap, seen from beside the gap by the stunt camera, which keeps level with the
+/// rider while the bike spins. A banner cheers the flight, which takes the place of the mission card.
+void add_flight(Stage& stage, Object& parent, Object& bike) {
   auto& flight = bike.add<game::freez>();
   flight.player = bike;
-  flight.camer = flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
+  Object& camera = parent.add_child("StuntCamera");
+  auto& lens = camera.add<Camera>();
+  lens.depth = cut_scene_depth;
+  lens.field_of_view = 55;
+  camera.add<ui::EachFrame>([&camera, &body = bike.get<Rigidbody>()] {
+    const Vec3 along = normalize_or(flat(body.velocity()), body.object().forward());
+    camera.set_position(body.object().position() + right_of(along) * 7.f + y_axis * 1.6f - along * 2.5f);
+    camera.look_at(body.object().position() + along * 2.5f);
+    if (const ObjectRef card = find("BgMission")) card->set_active(false);
+  });
+  camera.set_active(false);
+  flight.camer = camera;
+
+  Object& banner = ui::add_group(ui::add_anchor(stage.hud.playing, {0, 1}), "Airborne", {3, -3.4f});
+  TextStyle style = ui::outlined(1);
+  style.color = palette::yellow;
+  ui::add_text(banner, "AIRBORNE!", Vec2{0}, style);
+  banner.set_active(false);
   flight.use = spare_slots(2);
+  flight.use.put(0, banner);
+  flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
 }
 
 /// A heap of burning straw on the deck, and the volume that sets the bike alight.
@@ -268,6 +299,23 @@ void add_straw_fire(Object& parent, const Trail& trail, const Spot& spot) {
   add_trigger<BoxCollider>(heap, Vec3{1.8f, 2, 2.2f}, Vec3{0, 1, 0});
 }
 
+/// An arch over the deck at the finish line, with a chequered banner.
+void add_finish_arch(Object& parent, const Trail& trail, Vec2 line, Vec2 ahead) {
+  constexpr float height = 3.4f, banner = 0.7f, square = banner / 2;
+  Object& arch = parent.add_child("FinishArch", at(trail, line), {0, glm::degrees(std::atan2(ahead.x, ahead.y)), 0});
+  MeshKit kit;
+  const float half = deck_width / 2 + 0.25f;
+  for (const float x : {-half, half}) kit.box({x, height / 2, 0}, {0.25f, height, 0.25f}, palette::red, 0.04f);
+  int column = 0;
+  for (float x = -half + square / 2; x < half; x += square, ++column) {
+    for (int row = 0; row < 2; ++row) {
+      const Color colour = (column + row) % 2 ? palette::charcoal : palette::white;
+      kit.box({x, height - square / 2 - float(row) * square, 0}, {square, square, 0.1f}, colour);
+    }
+  }
+  arch.add<MeshRenderer>(kit.finish());
+}
+
 /// The bike's flames and what a fire takes from the player.
 void add_burning(Stage& stage, Object& bike) {
   auto& burning = bike.add<game::fires>();
@@ -276,6 +324,61 @@ void add_burning(Stage& stage, Object& bike) {
   burning.fir = {flames, flames};
   burning.controls = stage.controller.controls;
   burning.timer = *find("TimerText");
+  // Continue puts the flames out.
+  stage.controller.object().add<OnMessage>("afterover", [&burning, flames = ObjectRef(flames)] {
+    burning.check = burning.check1 = false;
+    flames->set_active(false);
+  });
+}
+
+/// Where Continue puts the rider back: at the last point of the way, at or before where the bike last rode freely,
+/// that lies on the boards and clear of the posts, the fires and the ramps, facing along the way.
+std::function<Pose(const Pose&)> back_on_the_trail(const Trail& trail, const std::vector<Vec3>& way,
+                                                   const std::vector<bool>& on_boards) {
+  constexpr float clearance = 6;  ///< Metres from a hazard.
+  std::vector<Vec3> hazards;
+  for (const auto* spots : {&trail.bumpers, &trail.fires, &trail.jumps}) {
+    for (const Spot& spot : *spots) hazards.push_back(pose_of(trail, spot).position);
+  }
+  std::vector<Pose> places(way.size() - 1);
+  std::vector<bool> clear(way.size() - 1);
+  for (size_t i = 0; i + 1 < way.size(); ++i) {
+    places[i] = {way[i], heading_of(way[i + 1] - way[i])};
+    clear[i] = on_boards[i] && std::none_of(hazards.begin(), hazards.end(),
+                                            [&](Vec3 hazard) { return flat_distance(hazard, way[i]) < clearance; });
+  }
+  return [places, clear](const Pose& last_safe) {
+    const auto nearest = size_t(std::min_element(places.begin(), places.end(),
+                                                 [&](const Pose& a, const Pose& b) {
+                                                   return flat_distance(a.position, last_safe.position) <
+                                                          flat_distance(b.position, last_safe.position);
+                                                 }) -
+                                places.begin());
+    for (size_t i = nearest + 1; i-- > 0;) {
+      if (clear[i]) return places[i];
+    }
+    return places.front();
+  };
+}
+
+/// What the hint line says on the way up to each gadget.
+std::vector<Warning> warnings_on(const Trail& trail) {
+  std::vector<Warning> warnings;
+  for (const int gap : trail.gaps) {
+    warnings.push_back({pose_of(trail, {gap - 1, pad_before_gap(trail, gap).along}).position,
+                        "Ride straight onto the pad to fly the gap!"});
+  }
+  for (const Pad& pad : trail.pads) {
+    warnings.push_back({pose_of(trail, {pad.stretch, pad.along}).position, pad.tag == "slow"
+                                                                               ? "The blue pad slows the world down"
+                                                                               : "Ride straight over the yellow pad!"});
+  }
+  for (const Spot& jump : trail.jumps) warnings.push_back({pose_of(trail, jump).position, "Hit the ramp square!"});
+  for (const Spot& post : trail.bumpers)
+    warnings.push_back({pose_of(trail, post).position, "Weave past the red post!"});
+  for (const Spot& fire : trail.fires)
+    warnings.push_back({pose_of(trail, fire).position, "Steer round the burning straw!"});
+  return warnings;
 }
 
 void build_trail(Stage& stage, int level) {
@@ -306,31 +409,28 @@ void build_trail(Stage& stage, int level) {
   const float heading = glm::degrees(std::atan2((second - first).x, (second - first).y));
   Object& bike = add_rider(stage, {at(trail, first + glm::normalize(second - first) * 3.f), heading});
   bike.add<game::force>();
-  if (!trail.gaps.empty()) add_flight(bike);
+  if (!trail.gaps.empty()) add_flight(stage, course, bike);
   if (!trail.fires.empty()) add_burning(stage, bike);
   if (!trail.bumpers.empty()) add_damage_bar(stage, bike);
 
   // The way runs along the deck's centre line, a couple of metres between points.
   std::vector<Vec3> way;
+  std::vector<bool> on_boards;
   for (size_t i = 0; i + 1 < trail.corners.size(); ++i) {
     const Vec2 from = trail.corners[i], to = trail.corners[i + 1];
     const int steps = int(glm::length(to - from) / 2);
-    for (int step = 0; step < steps; ++step)
+    for (int step = 0; step < steps; ++step) {
       way.push_back(clear_of_bumpers(trail, at(trail, glm::mix(from, to, float(step) / float(steps)))));
+      on_boards.push_back(!is_gap(i));
+    }
   }
   const Vec2 last = trail.corners.back(), before = trail.corners[trail.corners.size() - 2];
   const Vec2 finish = last - glm::normalize(last - before) * 4.f;
   way.push_back(at(trail, finish));
-  Object& flag =
-      add_bay(stage.level, {at(trail, finish), glm::degrees(std::atan2((last - before).x, (last - before).y))},
-              vehicle_size(VehicleKind::quad_bike), "", {icons::flag, palette::green, "Ride to the flag"});
-  flag.get<game::Goal>().way = way;
-  flag.set_active(true);
-  flag.add<ui::EachFrame>([flag = ObjectRef(flag), bike = ObjectRef(bike), win = stage.win_on_arrival()] {
-    if (glm::distance(bike->position(), flag->position()) > 3.5f) return;
-    flag->set_active(false);
-    win();
-  });
+  bike.get<controllers::CarRecovery>().choose_place = back_on_the_trail(trail, way, on_boards);
+  add_finish_arch(course, trail, finish, glm::normalize(last - before));
+  Object& flag = add_finish(stage, bike, {at(trail, finish), heading_of(at(trail, last) - at(trail, before))}, way);
+  add_warnings(flag, bike, warnings_on(trail));
   add_coins(stage, way, trail.coin_rows, {.gap = 3});
   set_the_scene(stage, {.weather = trail.weather, .title = trail.title, .text = trail.text});
 }

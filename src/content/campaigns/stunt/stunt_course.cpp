@@ -1,38 +1,68 @@
 #include "content/campaigns/stunt/stunt_course.h"
 
+#include <cmath>
+
 #include "content/art/combat_effects.h"
 #include "content/campaigns/markers.h"
 #include "content/campaigns/story.h"
 #include "content/hud/icons.h"
 #include "content/hud/widgets.h"
+#include "controllers/car/car_recovery.h"
+#include "engine/animation/animation.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
 #include "engine/ui/sprite.h"
+#include "game/core/hud.h"
+#include "game/core/level_steps.h"
 #include "game/missions/loss_triggers.h"
+#include "game/scenery/props.h"
 #include "game/scenery/route_guide.h"
 
 namespace content::stunt_trail {
 namespace {
 
-constexpr float rider_mass = 1000;  ///< Kilograms.
-constexpr float patched_up = 0.5f;  ///< Of the damage bar, after a wreck.
+constexpr float rider_mass = 1000;    ///< Kilograms.
+constexpr float patched_up = 0.5f;    ///< Of the damage bar, after a wreck.
+constexpr float finish_reach = 3.5f;  ///< Metres from the flag.
+constexpr float swing_seconds = 2.5f;
+constexpr float finish_braking = 2.5f;  ///< Of the speed that is lost each second, as a rate.
+
+/// On the rider's bike: a fall onto the ground throws the rider out of the saddle, until Continue.
+class ThrownOnTheGround final : public Behaviour {
+ public:
+  void on_collision_enter(const Collision& collision) override {
+    if (collision.other.tag() == "road") game::state().falling = true;
+  }
+};
 
 }  // namespace
 
 Object& add_rider(Stage& stage, const Pose& start) {
-  // The quad bike rides the trails until the bicycle and its pad are ready: light, with handlebars, and on the
-  // same controls that the bicycle will use.
-  Object& bike = stage.add_vehicle(stage.level, {.kind = VehicleKind::quad_bike, .paint = palette::red}, start);
+  Object& bike = stage.add_bike(stage.level, BikeKind::bicycle, palette::red, start);
   bike.set_tag("myCar");
   // The pads' and the jumps' forces are sized for a rider and machine of this weight.
   bike.get<Rigidbody>().mass = rider_mass;
   Stage::add_follow_camera(stage.vehicle_views, bike, driving_depth);
+  // There are no roads up here: a rider who rolls over goes back to where the bike last rode freely, unless the
+  // level knows a better place on its trail.
+  bike.get<controllers::CarRecovery>().choose_place = [](const Pose& last_safe) { return last_safe; };
 
   // The trails stand over the fields: the Farm's ground is what a fall ends on.
   find("Ground")->set_tag("road");
   auto& fall = bike.add<game::gameover>();
+  bike.add<ThrownOnTheGround>();
   fall.controls = stage.controller.controls;
   fall.controls.put(game::gameover::control_slots - 1, spare());
+
+  // Continue puts the rider back in the saddle where the bike last rode freely on the boards.
+  stage.controller.object().add<OnMessage>("afterover", [bike = ObjectRef(bike)] {
+    game::state().falling = false;
+    game::release_body(*bike);
+    bike->get<controllers::CarRecovery>().recover();
+  });
   return bike;
 }
 
@@ -58,16 +88,62 @@ game::damager& add_damage_bar(Stage& stage, Object& bike) {
   return damage;
 }
 
-void add_finish_flag(Stage& stage, Object& bike, const Pose& at, std::vector<Vec3> way) {
-  constexpr float arrived = 3.5f;  ///< Metres from the flag.
-  Object& flag = add_bay(stage.level, at, vehicle_size(VehicleKind::quad_bike), "",
-                         {icons::flag, palette::green, "Ride to the flag"});
+Object& add_finish(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way) {
+  Object& flag =
+      add_bay(stage.level, line, bike.get<BoxCollider>().size, "", {icons::flag, palette::green, "Ride to the flag"});
   flag.get<game::Goal>().way = std::move(way);
   flag.set_active(true);
-  flag.add<ui::EachFrame>([flag = ObjectRef(flag), bike = ObjectRef(bike), win = stage.win_on_arrival()] {
-    if (glm::distance(bike->position(), flag->position()) > arrived) return;
+
+  // The finish camera swings round from ahead of the line to the rider's side, and the end of its swing is the
+  // level controller's cue.
+  Object& finish = add_child_at(stage.level, "Finish", line);
+  Object& camera = finish.add_child("Camera", {-5, 2.2f, 7});
+  auto& lens = camera.add<Camera>();
+  lens.depth = cut_scene_depth;
+  lens.field_of_view = 50;
+  camera.add<ui::EachFrame>([&camera, bike = ObjectRef(bike)] { camera.look_at(bike->position() + y_axis * 1.f); });
+  using Property = Clip::Property;
+  finish.add<Animation>(std::vector{
+      share({.name = "Finish",
+             .seconds = swing_seconds,
+             .tracks = {{"Camera", Property::position, {{0, {-5, 2.2f, 7}}, {swing_seconds, {6, 3.2f, 1}}}, true}},
+             .cues = {{swing_seconds, "camer"}}})});
+  finish.add<OnMessage>("camer", Action(stage.controller, &game::GameController::camer));
+  finish.set_active(false);
+
+  auto& body = bike.get<Rigidbody>();
+  flag.add<ui::EachFrame>([flag = ObjectRef(flag), bike = ObjectRef(bike), finish = ObjectRef(finish),
+                           driving = stage.hud.controls.driving] {
+    if (glm::distance(bike->position(), flag->position()) > finish_reach || game::state().gameover) return;
     flag->set_active(false);
-    win();
+    game::state().b_IsTimeEnable = false;
+    game::state().gamewin = true;
+    driving->set_local_scale(0);
+    game::hud::show(false);
+    finish->set_active(true);
+    finish->get<Animation>().play("Finish");
+  });
+  // The rider brakes to a stop past the line.
+  finish.add<ui::EachFrame>(
+      [&body] { body.set_velocity(body.velocity() * std::exp(-finish_braking * game_clock().delta())); });
+  return flag;
+}
+
+void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings) {
+  auto& target = goal.get<game::Goal>();
+  goal.add<ui::EachFrame>([&target, bike = ObjectRef(bike), warnings = std::move(warnings), usual = target.hint] {
+    const Vec3 at = bike->position(), ahead = bike->forward();
+    // The nearest place ahead.
+    const Warning* coming = nullptr;
+    float nearest = warning_distance;
+    for (const Warning& warning : warnings) {
+      const Vec3 offset = flat(warning.place - at);
+      if (glm::length(offset) < nearest && glm::dot(offset, ahead) > 0) {
+        nearest = glm::length(offset);
+        coming = &warning;
+      }
+    }
+    target.hint = coming ? coming->hint : usual;
   });
 }
 

@@ -1,0 +1,289 @@
+#include "content/campaigns/stunt/stunt_trail.h"
+
+#include <cstdlib>
+#include <functional>
+
+#include "content/campaigns/stunt/stunt_course.h"
+#include "controllers/bike/bike.h"
+#include "engine/animation/animation.h"
+#include "engine/base/text.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "game/opponents/creature.h"
+#include "game/opponents/stunt_damage.h"
+#include "game/scenery/route_guide.h"
+#include "playtest/album.h"
+#include "playtest/session.h"
+#include "support/level_trial_test.h"
+
+namespace playtest {
+namespace {
+
+using engine::find;
+
+Object& rider() { return *engine::scene().find_all_tagged("myCar").front(); }
+controllers::Bike& bike() { return rider().get<controllers::Bike>(); }
+
+/// Puts the bike `back` metres before an object on the deck, facing along the deck and in line with it.
+void line_up_before(const Object& thing, float back) {
+  rider().set_position(thing.position() - thing.forward() * back + Vec3{0, 0.1f, 0});
+  rider().set_rotation(thing.rotation());
+  rider().get<Rigidbody>().set_velocity(Vec3{0});
+}
+
+class StuntTrail : public LevelTrialTest {
+ protected:
+  void ride(float seconds) {
+    (void)run_until([] { return false; }, seconds, [&] { hands.hold(showing_control("Forward")); });
+  }
+  /// Level 1 with the creature at the start of the trail, behind the rider, running at the bike.
+  void open_with_creature() {
+    game::state() = {};
+    const content::Campaign stunt = content::stunt();
+    stunt.choose(1);
+    open(
+        [build = stunt.build](content::Stage& stage) {
+          build(stage, 1);
+          Object& bike = rider();
+          content::stunt_trail::add_creature(stage, {bike.to_world({0, 0, -4.5f}), bike.heading()}, bike);
+        },
+        stunt.environment);
+  }
+  /// Taps a button of an end dialog, as a player would: past the tip card that the first end dialog brings.
+  [[nodiscard]] bool tap(const char* button) {
+    const auto reachable = [](const char* name) -> const Control* {
+      const Control* control = showing_control(name);
+      return control && control->is_reachable() ? control : nullptr;
+    };
+    int frame = 0;
+    const bool found = run_until([&] { return reachable(button) != nullptr; }, 10,
+                                 [&] {
+                                   if (++frame % 2 == 0) hands.hold(reachable("CloseAdvertBtn"));
+                                 });
+    if (!found) return false;
+    hands.hold(reachable(button));
+    for (int step = 0; step < 3; ++step) run_frame();
+    return true;
+  }
+  [[nodiscard]] bool wait_for_dialog(std::string_view name) {
+    int frame = 0;
+    return run_until([=] { return open_dialog() == name; }, 8,
+                     [&] {
+                       const Control* card = showing_control("CloseAdvertBtn");
+                       if (++frame % 2 == 0 && card && card->is_reachable()) hands.hold(card);
+                     });
+  }
+  void press_continue() {
+    ASSERT_TRUE(tap("ContinueBtn"));
+    ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 5));
+  }
+};
+
+TEST_F(StuntTrail, TheBicycleIsRiddenWithTheFiveButtonPadAlone) {
+  open(content::stunt(), 1);
+  ASSERT_TRUE(run_until([] { return showing_control("Forward") != nullptr; }, 8));
+  for (const char* button : {"Left", "Right", "Backward", "Shift"}) EXPECT_TRUE(showing_control(button)) << button;
+  EXPECT_FALSE(showing_control("Throttle") || showing_control("Brake") || showing_control("SteeringWheel"));
+  const float deck = rider().position().y;
+  ride(3);
+  EXPECT_GT(bike().current_speed(), 15);
+  EXPECT_NEAR(rider().position().y, deck, 0.5f) << "it rides on the boards";
+
+  // Pause takes the pad away and stops the ride; Resume gives both back.
+  ASSERT_TRUE(tap("PauseBtn"));
+  ASSERT_TRUE(wait_for_dialog("PauseDialog"));
+  EXPECT_FALSE(showing_control("Forward"));
+  const Vec3 paused_at = rider().position();
+  run_seconds(1);
+  EXPECT_LT(glm::distance(rider().position(), paused_at), 0.1f);
+  ASSERT_TRUE(tap("ResumeBtn"));
+  EXPECT_TRUE(run_until([] { return showing_control("Forward") && !game::state().pause; }, 3));
+  ride(1);
+  EXPECT_GT(bike().current_speed(), 15);
+}
+
+TEST_F(StuntTrail, AtTheFlagTheFinishCameraSwingsRoundTheRiderAndThenTheLevelIsComplete) {
+  open(content::stunt(), 1);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  line_up_before(first_live<game::Goal>()->object(), 12);
+  ASSERT_TRUE(run_until([] { return game::state().gamewin; }, 5, [&] { hands.hold(showing_control("Forward")); }));
+  EXPECT_FALSE(game::state().b_IsTimeEnable) << "the clock stops at the line";
+  EXPECT_FALSE(showing_control("Forward"));
+  run_seconds(2);
+  EXPECT_TRUE(find("Finish")) << "the finish is seen through its camera";
+  EXPECT_NE(open_dialog(), "LevelCompleteDialog") << "not before the swing and the pause after it";
+  EXPECT_TRUE(run_until([] { return open_dialog() == "LevelCompleteDialog"; }, 4));
+  EXPECT_LT(bike().current_speed(), 3) << "the rider has braked to a stop";
+
+  // Replay rides the level again from the start; Next goes on to choose the next level.
+  ASSERT_TRUE(tap("ReplayBtn"));
+  ASSERT_TRUE(run_until([] { return showing_control("StartBtn") != nullptr; }, 5));
+  EXPECT_FALSE(game::state().gamewin);
+  hands.hold(showing_control("StartBtn"));
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  line_up_before(first_live<game::Goal>()->object(), 12);
+  ASSERT_TRUE(run_until([] { return open_dialog() == "LevelCompleteDialog"; }, 10,
+                        [&] { hands.hold(showing_control("Forward")); }));
+  ASSERT_TRUE(tap("NextBtn"));
+  run_seconds(0.5f);
+  EXPECT_EQ(engine::scenes().current_index(), game::selection_scene);
+  EXPECT_EQ(game::state().i_CurrentLevel, 2);
+}
+
+TEST_F(StuntTrail, TheWayAndTheHintLineLeadPastEachGadget) {
+  struct Ahead {
+    int level;
+    const char* gadget;
+    const char* hint;
+  };
+  const Ahead gadgets[] = {{1, "slowPad", "The blue pad slows the world down"},
+                           {2, "Bumper", "Weave past the red post!"},
+                           {3, "forcePad", "Ride straight onto the pad to fly the gap!"},
+                           {4, "StrawFire", "Steer round the burning straw!"}};
+  for (const auto& [level, gadget, hint] : gadgets) {
+    SCOPED_TRACE(gadget);
+    open(content::stunt(), level);
+    ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+    if (level == 1) {
+      EXPECT_EQ(goal_hint(), "Ride to the flag") << "with nothing near";
+    }
+    if (level == 3) {
+      // The way swings round the posts on their own stretches only: over the gap it keeps to the middle, where
+      // the boost pad throws the bike straight across.
+      for (const Vec3 point : first_live<game::Goal>()->way) {
+        const bool over_the_gap = point.x > -110 && point.x < -88 && point.z < 100;
+        EXPECT_TRUE(!over_the_gap || std::abs(point.z - 60) < 0.01f) << point.x << " " << point.z;
+      }
+    }
+    line_up_before(*find(gadget), 15);
+    run_seconds(0.1f);
+    EXPECT_EQ(goal_hint(), hint);
+  }
+}
+
+struct Mishap {
+  const char* name;
+  int level;
+  std::function<void()> set_up;
+};
+
+/// Each way of losing a Stunt Trail level, set up on the trail.
+const Mishap mishaps[] = {
+    {"a fall", 1,
+     [] {
+       rider().set_position(rider().to_world({6, 0, 0}));
+     }},  // Over the rail.
+    {"a wreck", 2,
+     [] {
+       rider().get<game::damager>().barprogress = game::damager::per_hit;  // One knock from a wreck.
+       line_up_before(*find("Bumper"), 6);
+     }},
+    {"fire", 4, [] { line_up_before(*find("StrawFire"), 7); }},
+};
+
+/// Each way of losing a Stunt Trail level, and Continue after it: the rider is back on the boards, upright and in
+/// the saddle, and rides on to the flag.
+TEST_F(StuntTrail, AFallAWreckAndFireEachLoseAndContinuePutsTheRiderBackOnTheTrail) {
+  for (const Mishap& mishap : mishaps) {
+    SCOPED_TRACE(mishap.name);
+    open(content::stunt(), mishap.level);
+    ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+    ride(1);
+    const float deck = rider().position().y;
+    mishap.set_up();
+    ASSERT_TRUE(
+        run_until([] { return !showing_control("Forward"); }, 10, [&] { hands.hold(showing_control("Forward")); }))
+        << "the pad goes at once";
+    ASSERT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 8));
+    if (mishap.level == 1) {
+      EXPECT_TRUE(bike().rider_thrown()) << "the rider is thrown off";
+    }
+
+    press_continue();
+    const Vec3 put_back_at = rider().position();
+    run_seconds(1);
+    EXPECT_LT(flat_distance(rider().position(), put_back_at), 0.5f) << "and stands until the rider pedals";
+    EXPECT_NEAR(rider().position().y, deck, 0.6f) << "back on the boards";
+    EXPECT_GT(rider().up().y, 0.95f);
+    EXPECT_FALSE(bike().rider_thrown());
+    EXPECT_FALSE(rider().get<Rigidbody>().is_kinematic());
+    ASSERT_TRUE(showing_control("Forward"));
+    if (mishap.level == 2) {
+      EXPECT_GT(rider().get<game::damager>().barprogress, 0) << "patched up";
+    }
+    for (const Object* part : rider().children())
+      EXPECT_FALSE(part->name() == "Fire" && part->active_self()) << "and not alight";
+    EXPECT_TRUE(play_until([] { return game::level_controller().win; }, 150)) << "the level plays on to a win";
+  }
+}
+
+TEST_F(StuntTrail, TheCreatureCatchesARiderWhoStandsStillAndContinueSendsItBackToItsLair) {
+  open_with_creature();
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  ASSERT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 20)) << "caught from behind";
+  EXPECT_TRUE(bike().rider_thrown());
+  const Vec3 caught_at = find("Creature")->position();
+
+  press_continue();
+  run_seconds(0.1f);
+  EXPECT_FALSE(bike().rider_thrown());
+  EXPECT_GT(flat_distance(find("Creature")->position(), caught_at), 1) << "back at its lair";
+  EXPECT_TRUE(play_until([] { return game::level_controller().win; }, 150)) << "and the rider gets away this time";
+}
+
+/// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.
+TEST_F(StuntTrail, PicturesOfTheFlightTheFinishAndTheLossesAreSavedOnRequest) {
+  const char* folder = std::getenv("ODDJOBS_PICTURES");
+  if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";
+  Album album(folder, "stunt_trail");
+  open(content::stunt(), 3);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  ASSERT_TRUE(
+      run_until([] { return find("StuntCamera") != nullptr; }, 20, [&] { hands.hold(showing_control("Forward")); }));
+  for (const char* caption : {"take-off", "over the gap"}) {
+    ride(0.4f);
+    album.take(caption);
+  }
+  ASSERT_TRUE(
+      run_until([] { return find("StuntCamera") == nullptr; }, 10, [&] { hands.hold(showing_control("Forward")); }));
+  album.take("landed");
+
+  open(content::stunt(), 1);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  line_up_before(first_live<game::Goal>()->object(), 12);
+  ASSERT_TRUE(run_until([] { return game::state().gamewin; }, 5, [&] { hands.hold(showing_control("Forward")); }));
+  for (const char* caption : {"finish", "finish swing"}) {
+    run_seconds(1);
+    album.take(caption);
+  }
+  ASSERT_TRUE(run_until([] { return open_dialog() == "LevelCompleteDialog"; }, 4));
+  run_seconds(1);
+  album.take("complete");
+
+  for (const Mishap& mishap : mishaps) {
+    open(content::stunt(), mishap.level);
+    ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+    ride(1);
+    mishap.set_up();
+    ride(1.5f);
+    album.take(formatted("lost by {}", mishap.name));
+    ASSERT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 8));
+    run_seconds(1);
+    album.take(formatted("game over by {}", mishap.name));
+    press_continue();
+    run_seconds(1);
+    album.take(formatted("on after {}", mishap.name));
+  }
+  open_with_creature();
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  run_seconds(0.3f);
+  album.take("the creature comes");
+  ASSERT_TRUE(run_until([] { return find("Creature")->get<game::attack>().check; }, 10));
+  run_seconds(0.5f);
+  album.take("caught");
+  album.save_contact_sheet();
+}
+
+}  // namespace
+}  // namespace playtest
