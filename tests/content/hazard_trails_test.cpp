@@ -25,16 +25,9 @@ class HazardTrails : public LevelTrialTest {
   static Object& bike() { return *scene().find_all_tagged("myCar").front(); }
   static Rigidbody& body() { return bike().get<Rigidbody>(); }
 
-  /// As a player would, past the tip card that the first end dialog brings.
   void press_continue() {
     ASSERT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 8));
-    int frame = 0;
-    ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 10,
-                          [&] {
-                            const Control* card = showing_control("CloseAdvertBtn");
-                            if (++frame % 2 == 0)
-                              hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
-                          }));
+    ASSERT_TRUE(continue_after_loss());
   }
   /// Sends the bike along its heading at a speed, as if it were ridden there.
   static void launch(Vec3 position, float heading, float speed) {
