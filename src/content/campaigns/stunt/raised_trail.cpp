@@ -44,9 +44,9 @@ Object& add_solid(Object& parent, std::string name, Vec3 centre, Vec3 euler, Vec
 /// Something that a tween moves and that still knocks the bike: a body that follows its object.
 void make_moving_solid(Object& object) { object.add<Rigidbody>().set_kinematic(true); }
 
-/// One straight piece of deck, from `from` to `to`: boards, a striped kerb and rails on both sides. `runs_on`
-/// lengthens it under the next piece at each end that meets one.
-void add_piece(Object& parent, MeshKit& kit, Vec3 from, Vec3 to, bool runs_on_back, bool runs_on_ahead) {
+/// One straight piece of deck, from `from` to `to`: its slab of boards, and the trim of board lines, a striped kerb
+/// and rails on both sides. `runs_on` lengthens it under the next piece at each end that meets one.
+void add_piece(Object& parent, MeshKit& slab, MeshKit& kit, Vec3 from, Vec3 to, bool runs_on_back, bool runs_on_ahead) {
   const Vec3 run = to - from;
   const float length = glm::length(run);
   const float back = runs_on_back ? joint : 0, ahead = runs_on_ahead ? joint : 0;
@@ -54,8 +54,9 @@ void add_piece(Object& parent, MeshKit& kit, Vec3 from, Vec3 to, bool runs_on_ba
   const Vec3 euler{-glm::degrees(std::asin(run.y / length)), heading_of(run), 0};
   const Vec3 centre = (from + to) / 2.f + glm::normalize(run) * ((ahead - back) / 2);
   {
+    const auto slab_frame = slab.at(centre, euler);
+    slab.box({0, -deck_thickness / 2, 0}, {trail_width, deck_thickness, boards}, palette::wood);
     const auto frame = kit.at(centre, euler);
-    kit.box({0, -deck_thickness / 2, 0}, {trail_width, deck_thickness, boards}, palette::wood);
     for (float z = -boards / 2 + 0.5f; z < boards / 2; z += 1.5f)
       kit.tile({0, 0.01f, z}, {trail_width - 0.8f, 0.06f}, palette::wood.shaded(0.78f));
     // The kerb's stripes: red on white, along both edges.
@@ -155,7 +156,8 @@ float TrailLine::climb_at(float along) const {
 
 void add_decks(Object& parent, const TrailLine& line, const std::vector<Span>& open) {
   Object& decks = parent.add_child("Decks");
-  MeshKit kit;
+  // The slabs and posts cast the trail's shadow on the fields; the trim's would cost more than it shows.
+  MeshKit slabs, kit;
   auto is_open = [&](float along) {
     return std::any_of(open.begin(), open.end(), [along](const Span& span) { return span.holds(along); });
   };
@@ -171,17 +173,18 @@ void add_decks(Object& parent, const TrailLine& line, const std::vector<Span>& o
       const float from = cuts[c], to = cuts[c + 1];
       if (to - from < 0.05f || is_open((from + to) / 2)) continue;
       const bool first = from <= 0, last = to >= line.length();
-      add_piece(decks, kit, line.pose_at(from).position, line.pose_at(to).position, !first && !is_open(from - 0.1f),
-                !last && !is_open(to + 0.1f));
+      add_piece(decks, slabs, kit, line.pose_at(from).position, line.pose_at(to).position,
+                !first && !is_open(from - 0.1f), !last && !is_open(to + 0.1f));
     }
   }
   for (float along = post_spacing / 2; along < line.length(); along += post_spacing) {
-    if (!is_open(along)) add_posts(kit, line.pose_at(along));
+    if (!is_open(along)) add_posts(slabs, line.pose_at(along));
   }
   const Pose start = line.pose_at(0), end = line.pose_at(line.length());
   add_buffer(decks, kit, {start.position - start.forward() * (joint + 0.2f), start.heading});
   add_buffer(decks, kit, {end.position + end.forward() * (joint + 0.2f), end.heading});
-  decks.add<MeshRenderer>(kit.finish());
+  decks.add<MeshRenderer>(slabs.finish());
+  decks.add_child("Trim").add<MeshRenderer>(kit.finish()).casts_shadow = false;
 }
 
 void add_jack(Object& parent, const Pose& pose) {
