@@ -2,7 +2,11 @@
 
 #include "content/art/mesh_kit.h"
 #include "content/art/palette.h"
+#include "content/sounds/sounds.h"
+#include "content/worlds/scene_parts.h"
+#include "controllers/minimap/minimap.h"
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -68,15 +72,15 @@ const std::vector<ClipPtr>& gander_clips() {
                {flap("Left wing", -1, -35, 30, beat),
                 flap("Right wing", 1, -35, 30, beat),
                 {"Neck", Clip::Property::euler, {{0, {35, 0, 0}}, {beat / 2, {28, 0, 0}}, {beat, {35, 0, 0}}}, true}}}),
-      share({.name = "Attack",
-             .seconds = lunge,
-             .loops = true,
-             .tracks = {flap("Left wing", -1, -60, -20, lunge),
-                        flap("Right wing", 1, -60, -20, lunge),
-                        {"Neck",
-                         Clip::Property::euler,
-                         {{0, {20, 0, 0}}, {lunge / 2, {80, 0, 0}}, {lunge, {20, 0, 0}}},
-                         true}}}),
+      share(
+          {.name = "Attack",
+           .seconds = lunge,
+           .loops = true,
+           .tracks =
+               {flap("Left wing", -1, -60, -20, lunge),
+                flap("Right wing", 1, -60, -20, lunge),
+                {"Neck", Clip::Property::euler, {{0, {20, 0, 0}}, {lunge / 2, {80, 0, 0}}, {lunge, {20, 0, 0}}}, true}},
+           .cues = {{0.1f, "honk"}}}),
   };
   return clips;
 }
@@ -92,6 +96,10 @@ Object& make_gander(Object& parent, const Pose& pose) {
   gander.add<BoxCollider>(Vec3{1.2f, 1.4f, 2.4f}, Vec3{0, 1.3f, 0.2f});
   gander.add<Rigidbody>().set_kinematic(true);
   gander.add<Animation>(gander_clips()).play();
+  // It honks at each lunge, and the minimap shows it coming, from its rim while it is still far off.
+  auto& honk = gander.add<AudioSource>(sounds::rickshaw_horn());
+  gander.add<OnMessage>("honk", [&honk] { honk.play(); });
+  gander.add<controllers::MapIcon>(0, palette::red, 0.35f).stays_on_rim = true;
   return gander;
 }
 
