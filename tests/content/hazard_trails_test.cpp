@@ -122,6 +122,14 @@ TEST_F(HazardTrails, TheRakesAndTheJacksDentTheBikeOnTheirHalfOfTheDeck) {
   }
 }
 
+TEST_F(HazardTrails, ASpinningDrumSetsABikeThatClipsItSpinning) {
+  open(content::stunt(), 7);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  const Object& drum = *find("SpinDrum");
+  launch(drum.position() - direction_of(drum.heading()) * 4.f + Vec3{0, 0.3f, 0}, drum.heading(), 5);
+  EXPECT_TRUE(run_until([] { return std::abs(body().angular_velocity().y) > 10; }, 2));
+}
+
 TEST_F(HazardTrails, PicturesOfTheHazardsAreSavedOnRequest) {
   const char* folder = std::getenv("ODDJOBS_PICTURES");
   if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";
