@@ -219,14 +219,24 @@ std::function<Pose(const Pose&)> back_on_the_trail(const Ride& ride, const Trail
   };
 }
 
-/// The gander waits in its field a moment, then flies straight at the rider.
+/// The gander waits in its field a moment, then flies straight at the rider; catching them throws them off and loses
+/// the level. Continue sends it back to its field to come again.
 void add_gander(Stage& stage, Object& course, Object& bike, Vec2 field, const TrailLine& line) {
   const Vec3 from{field.x, line.pose_at(0).position.y, field.y};
   const Vec3 towards = bike.position() - from;
-  Object& gander = make_gander(course, {from, glm::degrees(std::atan2(towards.x, towards.z))});
-  auto& chase = add_creature(stage, gander, bike);
+  const float facing = glm::degrees(std::atan2(towards.x, towards.z));
+  Object& gander = make_gander(course, {from, facing});
+  auto& chase = gander.add<game::attack>();
+  chase.Target = bike;
   chase.set_enabled(false);
   gander.add<OnStart>([&chase] { chase.set_enabled(true); }, gander_delay);
+  stage.controller.object().add<OnMessage>("afterover", [&gander, &chase, from, facing] {
+    gander.set_position(from);
+    gander.set_rotation(from_euler({0, facing, 0}));
+    chase.check = false;
+    chase.speed = game::attack::run_speed;
+    gander.get<Animation>().play();
+  });
 }
 
 /// What the hint line says before each hazard.
@@ -284,7 +294,7 @@ void build_ride(Stage& stage, int level) {
 
   const float finish = line.length() - 4;
   const std::vector<Vec3> way = way_of(ride, line, finish);
-  Object& flag = add_finish(stage, bike, line.pose_at(finish), way);
+  Object& flag = add_finish_flag(stage, bike, line.pose_at(finish), way);
   add_warnings(flag, bike, warnings_on(ride, line));
   add_coins(stage, way, ride.coin_rows, {.gap = 3});
   set_the_scene(stage, {.weather = ride.weather, .title = ride.title, .text = ride.text});

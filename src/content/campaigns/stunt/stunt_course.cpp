@@ -88,7 +88,7 @@ game::damager& add_damage_bar(Stage& stage, Object& bike) {
   return damage;
 }
 
-Object& add_finish(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way) {
+Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way) {
   Object& flag =
       add_bay(stage.level, line, bike.get<BoxCollider>().size, "", {icons::flag, palette::green, "Ride to the flag"});
   flag.get<game::Goal>().way = std::move(way);
@@ -113,13 +113,17 @@ Object& add_finish(Stage& stage, Object& bike, const Pose& line, std::vector<Vec
 
   auto& body = bike.get<Rigidbody>();
   flag.add<ui::EachFrame>([flag = ObjectRef(flag), bike = ObjectRef(bike), finish = ObjectRef(finish),
-                           driving = stage.hud.controls.driving] {
+                           driving = stage.hud.controls.driving, playing = ObjectRef(stage.hud.playing),
+                           map = ObjectRef(stage.hud.map)] {
     if (glm::distance(bike->position(), flag->position()) > finish_reach || game::state().gameover) return;
     flag->set_active(false);
     game::state().b_IsTimeEnable = false;
     game::state().gamewin = true;
+    // The finish is a scene of its own, with nothing over it.
     driving->set_local_scale(0);
     game::hud::show(false);
+    playing->set_active(false);
+    map->set_active(false);
     finish->set_active(true);
     finish->get<Animation>().play("Finish");
   });

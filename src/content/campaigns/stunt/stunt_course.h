@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/campaigns/stage.h"
-#include "game/opponents/creature.h"
 #include "game/opponents/stunt_damage.h"
 
 /// What every level of the Stunt Trail is built with.
@@ -19,10 +18,10 @@ Object& add_rider(Stage& stage, const Pose& start);
 /// loses the level, and Continue patches it up to half a bar.
 game::damager& add_damage_bar(Stage& stage, Object& bike);
 
-/// The flag at the end of the trail, the Goal that leads to it along `way`, and the finish: riding up to the flag
-/// wins the level, seen through the finish camera that swings round the rider; at the end of its swing the level
-/// controller shows the level complete.
-Object& add_finish(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way);
+/// The flag at the end of a trail, which the Goal leads to along `way`, and the finish: riding up to the flag wins
+/// the level, seen through the finish camera that swings round the rider; at the end of its swing the level
+/// controller shows the level complete. Returns the flag, the Goal's object.
+Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way);
 
 /// A hint that the Goal gives while the bike comes up to a place on the trail.
 struct Warning {
@@ -33,13 +32,6 @@ struct Warning {
 /// what the goal says.
 inline constexpr float warning_distance = 28;  ///< Metres.
 void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings);
-
-/// The creature that gives chase, at its lair: it runs at `target`, and catching the rider ("myCar") throws them off
-/// and loses the level. Continue sends it back to its lair to run again.
-game::attack& add_creature(Stage& stage, const Pose& lair, ObjectRef target);
-/// The same for a creature of the level's own, standing at its lair: it needs a kinematic body, a collider and an
-/// Animation whose first clip is its run and which has an "Attack" clip.
-game::attack& add_creature(Stage& stage, Object& creature, ObjectRef target);
 
 /// What every Stunt Trail level ends its building with: the weather and the opening card with the typed mission
 /// text. The Farm's traffic and people come with the stage.
