@@ -1,9 +1,14 @@
 #include "content/campaigns/race/bike_race.h"
 #include "content/campaigns/race/race_referee.h"
+#include "engine/base/text.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/store/preferences.h"
+#include "game/core/game_controller.h"
 #include "game/menus/main_menu.h"
 #include "game/opponents/bike_race.h"
+#include "playtest/album.h"
+#include "playtest/autopilot/autopilot.h"
 #include "playtest/session.h"
 #include "support/level_trial_test.h"
 
@@ -53,6 +58,60 @@ TEST_F(BikeRaceLevel, TheAutopilotRacesThroughTheCheckpointsOnThePadIntoTheFirst
   const auto place = std::find(names.begin(), names.end(), "Sam");
   ASSERT_NE(place, names.end());
   EXPECT_LT(place - names.begin(), content::race::RaceReferee::podium);
+}
+
+/// The real game, straight into the race scene as the mode screen's bike branch leads there.
+TEST(BikeRaceScene, ReplayPlaysTheRaceAgainAndNextOffersTheWorldsForTheNextCircuit) {
+  static const std::vector<content::Campaign> races = content::bike_races();
+  Session session(1);
+  Autopilot autopilot;
+  const auto win = [&] {
+    for (int frame = 0; frame < 150 * 60 && !is_level_won(); ++frame) {
+      if (!is_decided()) autopilot.act(session.hands);
+      session.run_frame();
+    }
+    return is_level_won();
+  };
+  const auto press = [&](std::string_view name) {
+    for (int frame = 0; frame < 40; ++frame) {
+      if (const Control* card = showing_control("CloseAdvertBtn"); card && frame % 2 == 0) session.hands.hold(card);
+      session.run_frame();
+    }
+    ASSERT_TRUE(showing_control(name)) << name;
+    session.hands.hold(showing_control(name));
+    session.run_frame();
+    session.run_seconds(2);
+  };
+  session.open_level({&races.front(), 25});
+  EXPECT_EQ(scenes().current_index(), game::bike_scene);
+  ASSERT_TRUE(win());
+  press("ReplayBtn");
+  EXPECT_EQ(scenes().current_index(), game::bike_scene);
+  EXPECT_EQ(game::state().i_CurrentLevel, 25);
+  EXPECT_FALSE(game::state().gamewin);
+  ASSERT_TRUE(win());
+  press("NextBtn");
+  EXPECT_EQ(scenes().current_index(), game::selection_scene);
+  EXPECT_TRUE(find("EnvironmentPanel")) << "the worlds, one of which is the next circuit";
+  EXPECT_FALSE(find("LevelHolder"));
+}
+
+/// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.
+TEST_F(BikeRaceLevel, PicturesOfTheLightsTheRaceAndTheBoardAreSavedOnRequest) {
+  const char* folder = std::getenv("ODDJOBS_PICTURES");
+  if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";
+  for (const int level : {25, 26, 27}) {
+    open_race(level, "Sam");
+    Album album(folder, formatted("race_{}", level));
+    run_seconds(1.5f);
+    album.take("lights");
+    (void)play_until([] { return false; }, 12);
+    album.take("racing");
+    ASSERT_TRUE(play_until([] { return game::state().gamewin || game::state().gameover; }, 150));
+    run_seconds(1);
+    album.take("board");
+    album.save_contact_sheet();
+  }
 }
 
 }  // namespace

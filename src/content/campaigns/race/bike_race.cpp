@@ -293,7 +293,7 @@ void build_race(Stage& stage, const Circuit& circuit) {
     }
     seconds += game_clock().delta();
     const int left = int(lights_seconds - seconds) + 1;
-    lights.child("Text").get<TextMesh>().text = left > 0 ? std::to_string(left) : "GO!";
+    lights.child("Text").get<TextMesh>().text = left > 0 ? "Get ready: " + std::to_string(left) : "GO!";
     if (left > 0 || waypoint_set.children().size() < waypoints) return;
     started = true;
     for (Object* point : waypoint_set.children()) points.AI_points_give.push_back(*point);
@@ -330,9 +330,17 @@ std::vector<Campaign> bike_races() {
 }
 
 SceneRecipe bike_scene() {
-  SceneRecipe race = gameplay_scene();
-  race.name = "BikeRace";
-  return race;
+  return {.name = "BikeRace",
+          .preparations = [] { return world_of(game::state().environment).preparations(); },
+          .build =
+              [] {
+                Stage stage(world_of(game::state().environment));
+                const Circuit* circuit =
+                    game::row_where(circuits, [](const Circuit& c) { return c.level == game::current_level(); });
+                if (!circuit) throw_missing("the chosen race");
+                build_race(stage, *circuit);
+                stage.finish();
+              }};
 }
 
 }  // namespace content
