@@ -134,6 +134,11 @@ const std::vector<TipSet>& tip_sets() {
         "Out of ammo? Follow the arrow to more.", "Low on health? Fetch the repair kit.",
         "A car on fire is nearly done for.", "On foot, FIRE aims for you.", "Soldiers spot you from 25 metres.",
         "Park slowly: 5 km/h or less."}},
+      {"race",
+       false,
+       "Racing tip",
+       {"Hold SHIFT on the straights!", "Brake before the corner, then go.", "Ride through every checkpoint.",
+        "The first three take the prize!", "Pass on the inside of a bend.", "Coins line the circuit. Grab them!"}},
   };
   return all;
 }

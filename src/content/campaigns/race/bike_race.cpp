@@ -210,7 +210,8 @@ void build_race(Stage& stage, const Circuit& circuit) {
   sorter.fromThis = unsorted;
   sorter.NameOfParent = "RaceWaypoints";
 
-  add_gantry(track, line, heading);
+  // Over the middle of the road, which the lane keeps to one side of.
+  add_gantry(track, side_start + ahead * glm::dot(line - side_start, ahead) + y_axis * line.y, heading);
   add_finish_effect(stage.level, line, heading);
   Object& finish = stage.level.add_child("FinishLine", line, {0, heading, 0});
   add_trigger<BoxCollider>(finish, Vec3{16, 4, 1}, y_axis * 2.f);
