@@ -41,7 +41,7 @@ class BikeRaceLevel : public LevelTrialTest {
   }
 };
 
-TEST_F(BikeRaceLevel, TheRidersLapAndAPlayerWhoWaitsIsBeatenByThreeOfThem) {
+TEST_F(BikeRaceLevel, TheRidersLapAndBeatAPlayerWhoWaitsWhoRacesAgainAfterContinue) {
   open_race(26);
   EXPECT_FALSE(game::state().b_IsTimeEnable) << "a race has no countdown";
   ASSERT_TRUE(run_until([] { return game::state().gameover; }, 150));
@@ -49,6 +49,20 @@ TEST_F(BikeRaceLevel, TheRidersLapAndAPlayerWhoWaitsIsBeatenByThreeOfThem) {
   EXPECT_FALSE(referee().racers.front().finished);
   run_seconds(3);
   EXPECT_EQ(open_dialog(), "GameOverDialog");
+
+  // Continue runs the race again from the grid, and this time the player races.
+  // As a player would, past the tip card that the first end dialog brings.
+  int frame = 0;
+  ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 10,
+                        [&] {
+                          const Control* card = showing_control("CloseAdvertBtn");
+                          if (++frame % 2 == 0)
+                            hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
+                        }));
+  run_seconds(0.5f);
+  EXPECT_TRUE(board().empty());
+  EXPECT_LT(flat_distance(referee().racers.front().bike->position(), referee().racers.front().grid.position), 1);
+  EXPECT_TRUE(play_until([] { return game::state().gamewin; }, 150));
 }
 
 TEST_F(BikeRaceLevel, TheAutopilotRacesThroughTheCheckpointsOnThePadIntoTheFirstThreeUnderItsStoredName) {

@@ -57,7 +57,6 @@ constexpr Rival rivals[] = {{"Rosa", palette::blue},    {"Tariq", palette::green
 constexpr float lane_offset = 2.5f, corner_radius = 7;
 constexpr float line_after_corner = 14;  ///< Metres along the first side, from its corner to the finish line.
 constexpr float grid_pitch = 6, grid_width = 2.4f;
-constexpr float lights_seconds = 3;
 
 /// The world's loop of the nearest length, without the points where it runs on straight (which follow the lie of
 /// the land), turned so that its longest side, on which the race starts, comes last.
@@ -231,12 +230,12 @@ void build_race(Stage& stage, const Circuit& circuit) {
 
   auto& referee = stage.level.add<RaceReferee>();
   const std::string name = preferences().get_string(game::textfield::name_key);
-  referee.racers.push_back({.bike = bike, .name = name.empty() ? "You" : name});
+  referee.racers.push_back({.bike = bike, .name = name.empty() ? "You" : name, .grid = slot(circuit.grid_place)});
   for (int k = 0; k < int(std::size(rivals)); ++k) {
-    Object& rider =
-        make_bike(stage.level, BikeKind::motorbike, rivals[k].paint, slot(k < circuit.grid_place ? k : k + 1));
+    const Pose grid = slot(k < circuit.grid_place ? k : k + 1);
+    Object& rider = make_bike(stage.level, BikeKind::motorbike, rivals[k].paint, grid);
     rider.set_tag("collider_bike");
-    referee.racers.push_back({.bike = rider, .name = std::string(rivals[k].name)});
+    referee.racers.push_back({.bike = rider, .name = std::string(rivals[k].name), .grid = grid, .is_rider = true});
   }
 
   // The player's checkpoints: each corner, then the line.
@@ -265,6 +264,7 @@ void build_race(Stage& stage, const Circuit& circuit) {
     driving->set_local_scale(0);
     game::hud::show(false);
   };
+  referee.resumed = [driving = stage.hud.controls.driving] { driving->set_local_scale(1); };
   referee.win = stage.win_on_arrival();
   referee.lose = game::lose_level;
   Ranking_list::NAMES_() = {};
@@ -273,43 +273,17 @@ void build_race(Stage& stage, const Circuit& circuit) {
   add_opening(stage, circuit.title, circuit.text);
 
   // The lights, once the title card has gone and the waypoints are in order.
-  Object& lights = add_story_step(stage, "Get ready!");
-  std::vector<ObjectRef> riders;
-  for (size_t k = 1; k < referee.racers.size(); ++k) riders.push_back(referee.racers[k].bike);
-  Object& waypoint_set = *find("RaceWaypoints");
+  referee.title_card = stage.controller.storybg;
+  referee.lights = add_story_step(stage, "Get ready!");
+  referee.waypoints = find("RaceWaypoints");
   auto& points = stage.level.add<game::AIpts>();
   points.set_enabled(false);
   points.distanceFindFromPoint = circuit.reach;
   points.time_to_recover_MIN = 2;
   points.time_to_recover_MAX = 4;
+  referee.points = points;
   game::hold_body(bike);
-  stage.level.add<ui::EachFrame>([&lights, &waypoint_set, &points, &referee, riders,
-                                  card = ObjectRef(*stage.controller.storybg), seconds = -1.f, started = false,
-                                  waypoints = corners]() mutable {
-    if (started) return;
-    if (seconds < 0) {
-      if (card->active() && !card->collapsed()) return;
-      seconds = 0;
-      lights.set_local_scale(1);
-    }
-    seconds += game_clock().delta();
-    const int left = int(lights_seconds - seconds) + 1;
-    lights.child("Text").get<TextMesh>().text = left > 0 ? "Get ready: " + std::to_string(left) : "GO!";
-    if (left > 0 || waypoint_set.children().size() < waypoints) return;
-    started = true;
-    for (Object* point : waypoint_set.children()) points.AI_points_give.push_back(*point);
-    points.set_enabled(true);
-    // Both kinds of rider, turn about.
-    for (size_t k = 0; k < riders.size(); ++k) {
-      referee.racers[k + 1].rider = k % 2 ? Ref<game::RaceRider>(riders[k]->add<game::bikeAIv2>())
-                                          : Ref<game::RaceRider>(riders[k]->add<game::bikeAI1>());
-    }
-    game::release_body(*referee.racers.front().bike);
-    referee.checkpoints.front()->set_active(true);
-    referee.set_enabled(true);
-    lights.add<OnStart>([&lights] { lights.set_local_scale(0); }, 1.2f);
-  });
-  referee.set_enabled(false);
+  stage.controller.object().add<OnMessage>("afterover", [&referee] { referee.again(); });
 
   const std::vector<Vec3> lap = stretch(lane, nearest_index(lane, slot(circuit.grid_place).position), line_index);
   add_coins(stage, lap, std::max(5, int(controllers::length_of(lap) / 110)));
