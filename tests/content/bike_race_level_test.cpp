@@ -51,14 +51,7 @@ TEST_F(BikeRaceLevel, TheRidersLapAndBeatAPlayerWhoWaitsWhoRacesAgainAfterContin
   EXPECT_EQ(open_dialog(), "GameOverDialog");
 
   // Continue runs the race again from the grid, and this time the player races.
-  // As a player would, past the tip card that the first end dialog brings.
-  int frame = 0;
-  ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 10,
-                        [&] {
-                          const Control* card = showing_control("CloseAdvertBtn");
-                          if (++frame % 2 == 0)
-                            hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
-                        }));
+  ASSERT_TRUE(press_continue());
   run_seconds(0.5f);
   EXPECT_TRUE(board().empty());
   EXPECT_LT(flat_distance(referee().racers.front().bike->position(), referee().racers.front().grid.position), 1);

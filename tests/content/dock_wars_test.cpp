@@ -52,14 +52,7 @@ TEST_F(DockWars, TheChaserWrecksACarThatSitsStillAndContinueGoesOnWithTheCarPatc
   ASSERT_TRUE(run_until([] { return game::state().gameover; }, 150)) << "knocked again and again";
   EXPECT_LE(game::state().barfilling, 0);
   EXPECT_TRUE(run_until([] { return open_dialog() == "GameOverDialog"; }, 3));
-  // As a player would, past the tip card that the first end dialog brings.
-  int frame = 0;
-  ASSERT_TRUE(run_until([] { return !game::state().gameover; }, 10,
-                        [&] {
-                          const Control* card = showing_control("CloseAdvertBtn");
-                          if (++frame % 2 == 0)
-                            hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
-                        }));
+  ASSERT_TRUE(press_continue());
   EXPECT_GT(game::state().barfilling, 0) << "one more knock does not end it at once";
   ASSERT_TRUE(run_until([] { return game::state().gameover; }, 150)) << "but it can be lost again";
 }

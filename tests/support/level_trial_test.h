@@ -84,6 +84,16 @@ class LevelTrialTest : public testing::Test {
   void run_seconds(float seconds) {
     (void)run_until([] { return false; }, seconds);
   }
+  /// Presses Continue on a loss dialog as a player would, past the tip card that the first end dialog brings.
+  [[nodiscard]] bool press_continue(float seconds = 10) {
+    int frame = 0;
+    return run_until([] { return !game::state().gameover; }, seconds,
+                     [&] {
+                       const Control* card = showing_control("CloseAdvertBtn");
+                       if (++frame % 2 == 0)
+                         hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
+                     });
+  }
 
   HeadlessHost machine;
   std::unique_ptr<Engine> game_;

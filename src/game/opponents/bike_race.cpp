@@ -59,26 +59,30 @@ bool RaceRider::has_reached_waypoint() {
   return distance < distanceFindFromPoint;
 }
 
-void bikeAI1::on_start() {
+void RaceRider::take_the_bike() {
   vold = object().position() + z_axis * 10.f;
   bike_ = object().get<controllers::Bike>();
   bike().throttle = chance().between(least_throttle, most_throttle);
+}
+
+bool RaceRider::has_stuck(float below) {
+  vnew = object().position();
+  if (glm::distance(vold, vnew) < below) return true;
+  vold = vnew;
+  return false;
+}
+
+void bikeAI1::on_start() {
+  take_the_bike();
   call_after(0.1f, &bikeAI1::init_values);
   draw_tuning(most_speed_limit);
 }
 
 void bikeAI1::on_update() {
   ++count;
-  if (count % stuck_test_frames == 0) {
-    vnew = object().position();
-    if (glm::distance(vold, vnew) < stuck_below) {
-      if (bike().throttle != 0) {
-        ++flag_vold;
-        flag_vold % 2 == 1 ? turn_by(aside) : dont_change_my_rot();
-      }
-    } else {
-      vold = vnew;
-    }
+  if (count % stuck_test_frames == 0 && has_stuck(stuck_below) && bike().throttle != 0) {
+    ++flag_vold;
+    flag_vold % 2 == 1 ? turn_by(aside) : dont_change_my_rot();
   }
   if (count % waypoint_test_frames == 0 && has_reached_waypoint()) {
     if (!check_direction) {
@@ -120,23 +124,14 @@ void bikeAI1::straight2() {
 void bikeAI1::straight3() { line_up(bike().throttle); }
 
 void bikeAIv2::on_start() {
-  vold = object().position() + z_axis * 10.f;
-  bike_ = object().get<controllers::Bike>();
-  bike().throttle = chance().between(least_throttle, most_throttle);
+  take_the_bike();
   copy_shared_values();
   draw_tuning(most_speed_limit);
 }
 
 void bikeAIv2::on_update() {
   ++count;
-  if (count % stuck_test_frames == 0) {
-    vnew = object().position();
-    if (glm::distance(vold, vnew) < stuck_below) {
-      turn_by(aside);
-    } else {
-      vold = vnew;
-    }
-  }
+  if (count % stuck_test_frames == 0 && has_stuck(stuck_below)) turn_by(aside);
   if (count % test_frames != 0) return;
   if (has_reached_waypoint()) {
     index = (index + 1) % AIpts::shared().size;

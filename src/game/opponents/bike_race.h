@@ -50,6 +50,10 @@ class RaceRider : public Behaviour {
 
  protected:
   controllers::Bike& bike() const { return *bike_; }
+  /// At the start: the bike on its own object, a throttle of its own, and a first stuck test that finds it moving.
+  void take_the_bike();
+  /// At a stuck test: whether it has moved less than `below` metres since the last test that found it moving.
+  bool has_stuck(float below);
   /// Waypoint `index` - 1; before waypoint 0 comes the last one.
   Object& previous_waypoint() const;
   Object& waypoint() const;
