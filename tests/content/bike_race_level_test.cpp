@@ -58,6 +58,20 @@ TEST_F(BikeRaceLevel, TheRidersLapAndBeatAPlayerWhoWaitsWhoRacesAgainAfterContin
   EXPECT_TRUE(play_until([] { return game::state().gamewin; }, 150));
 }
 
+TEST_F(BikeRaceLevel, AMarshalPutsARiderWhoHasLeftTheCircuitBackOnIt) {
+  open_race(25);
+  ASSERT_TRUE(run_until([] { return bool(referee().racers.back().rider); }, 10)) << "the race begins";
+  run_seconds(1);
+  Object& rider = *referee().racers.back().bike;
+  rider.set_position(rider.position() + rider.right() * 40.f);
+  run_seconds(content::race::RaceReferee::marshal_every + 0.2f);
+  const auto& lane = referee().lane;
+  const auto nearest = *std::min_element(lane.begin(), lane.end(), [&](Vec3 a, Vec3 b) {
+    return flat_distance(a, rider.position()) < flat_distance(b, rider.position());
+  });
+  EXPECT_LT(flat_distance(nearest, rider.position()), 6);
+}
+
 TEST_F(BikeRaceLevel, TheAutopilotRacesThroughTheCheckpointsOnThePadIntoTheFirstThreeUnderItsStoredName) {
   open_race(25, "Sam");
   ASSERT_TRUE(play_until([] { return game::state().gamewin; }, 150));

@@ -256,6 +256,7 @@ void build_race(Stage& stage, const Circuit& circuit) {
   referee.ahead = ahead;
   referee.across = across;
   referee.waypoints_per_race = int(corners);
+  referee.lane = lane;
 
   Object* panel = nullptr;
   referee.board = add_board(stage, panel);

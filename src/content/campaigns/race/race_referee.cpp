@@ -43,7 +43,30 @@ void RaceReferee::on_update() {
       ++racer.waypoints_passed;
     }
     if (racer.waypoints_passed >= waypoints_per_race && has_crossed_the_line(*racer.bike)) arrive(racer);
+    marshal(racer);
   }
+}
+
+void RaceReferee::marshal(Racer& racer) {
+  racer.marshal_seconds += game_clock().delta();
+  if (racer.marshal_seconds < marshal_every) return;
+  racer.marshal_seconds = 0;
+  Object& bike = *racer.bike;
+  size_t nearest = 0;
+  for (size_t i = 1; i < lane.size(); ++i) {
+    if (flat_distance(lane[i], bike.position()) < flat_distance(lane[nearest], bike.position())) nearest = i;
+  }
+  const bool strayed = flat_distance(lane[nearest], bike.position()) > off_the_circuit;
+  const bool stands = flat_distance(racer.last_seen, bike.position()) < 1;
+  racer.last_seen = bike.position();
+  if (!strayed && !stands) return;
+  // Back on the circuit a little way on, facing along it, as a marshal would put it.
+  const size_t on = (nearest + 3) % lane.size();
+  bike.set_position(lane[on]);
+  bike.set_rotation(from_euler({0, heading_of(lane[(on + 1) % lane.size()] - lane[on]), 0}));
+  bike.get<Rigidbody>().set_velocity(Vec3{0});
+  racer.last_seen = lane[on];
+  debug_log("A marshal puts {} back on the circuit", racer.name);
 }
 
 void RaceReferee::run_the_lights() {

@@ -20,12 +20,16 @@ using namespace engine;
 /// racers finish: a computer rider once it has ridden the whole way round and crossed the line, the player at the
 /// last of the checkpoints that the guide leads through. Each arrival goes on the board. The player's arrival in the
 /// first three wins, and a third rider home before the player loses. Continue runs the race again from the grid.
+/// Marshals put a rider who has left the circuit, or who stands stuck, back on it.
 class RaceReferee final : public Behaviour {
  public:
   static constexpr int podium = 3;
   static constexpr float checkpoint_reach = 9;  ///< Metres.
   static constexpr float lights_seconds = 3, go_seconds = 1.2f;
   static constexpr float board_seconds = 2.5f;  ///< The board shows this long before the level ends.
+  /// A marshal looks at each rider this often, in seconds, and puts one that has left the circuit by this many metres,
+  /// or that has stood still since the last look, back on it.
+  static constexpr float marshal_every = 3, off_the_circuit = 12;
 
   struct Racer {
     ObjectRef bike{};
@@ -35,6 +39,8 @@ class RaceReferee final : public Behaviour {
     Ref<game::RaceRider> rider{};  ///< While the race is on.
     int last_index = 0, waypoints_passed = 0;
     bool finished = false;
+    float marshal_seconds = 0;
+    Vec3 last_seen{0};  ///< At the marshal's last look.
   };
 
   void on_update() override;
@@ -43,6 +49,7 @@ class RaceReferee final : public Behaviour {
 
   std::vector<Racer> racers;           ///< The player first.
   std::vector<ObjectRef> checkpoints;  ///< The player's goals in order, the finish last; only the next is on.
+  std::vector<Vec3> lane;              ///< The racing line round the circuit, points a metre or two apart.
   Vec3 line{0}, across{0}, ahead{0};   ///< The finish line's middle, its direction across the road, and onwards.
   int waypoints_per_race = 0;          ///< Reached by a rider in a whole race, the last of them just before the line.
   ObjectRef title_card, lights, waypoints;
@@ -58,6 +65,7 @@ class RaceReferee final : public Behaviour {
   void go();
   bool has_crossed_the_line(const Object& bike) const;
   void arrive(Racer& racer);
+  void marshal(Racer& racer);
 
   float lights_on_ = -1;  ///< Seconds; below 0 until the title card has gone.
   bool racing_ = false, decided_ = false;
