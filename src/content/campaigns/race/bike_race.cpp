@@ -295,8 +295,11 @@ void build_race(Stage& stage, const Circuit& circuit) {
 std::vector<Campaign> bike_races() {
   std::vector<Campaign> races;
   for (const Circuit& circuit : circuits) {
+    // The start of the circuit is the level's picture.
+    size_t chosen = 0;
+    const Vec3 start = circuit_loop(world_of(circuit.environment).plan(), circuit.length, chosen).back();
     races.push_back({"race", "Bike Race", bike_mode, circuit.environment,
-                     std::vector<LevelCard>{{circuit.level, circuit.title, {}}}, [](Stage& stage, int level) {
+                     std::vector<LevelCard>{{circuit.level, circuit.title, {start, 0}}}, [](Stage& stage, int level) {
                        build_race(stage,
                                   *game::row_where(circuits, [&](const Circuit& c) { return c.level == level; }));
                      }});
