@@ -23,6 +23,7 @@ test("each campaign starts from the menus, the Farm and the Harbour bought with 
     { mode: "TukTukMode", place: "Environment3", buy: true },
     { mode: "CycleMode", place: "Environment3" },
     { mode: "CarMode", place: "Environment3" },
+    { mode: "BikeMode", place: "Environment3", race: true },
   ];
   const worked = [];
   for (const campaign of campaigns) {
@@ -34,7 +35,17 @@ test("each campaign starts from the menus, the Farm and the Harbour bought with 
     worked.push(await play.moveOff(phone, status));
     await play.pauseAndGoToTheMenu(phone);
   }
-  assert.deepEqual(worked, ["Throttle", "Throttle", "Pedal", "Throttle", "Throttle", "ThrottleLever", "Stick", "Throttle"]);
+  assert.deepEqual(worked, [
+    "Throttle",
+    "Throttle",
+    "Pedal",
+    "Throttle",
+    "Throttle",
+    "ThrottleLever",
+    "Stick",
+    "Throttle",
+    "Forward",
+  ]);
   assert.ok(phone.log.latest.coins >= 5000 - 1000 - 3000, "the places were paid for once");
   assert.deepEqual(phone.log.warnings, []);
 

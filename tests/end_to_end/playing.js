@@ -94,15 +94,16 @@ export function getToTheMenu(player) {
 }
 
 /** The controls that move the player, whatever it drives or if it walks. */
-export const MOVING_CONTROLS = ["Throttle", "Pedal", "Stick", "ThrottleLever"];
+export const MOVING_CONTROLS = ["Throttle", "Pedal", "Stick", "ThrottleLever", "Forward"];
 
 /** From the main menu into the first level of a campaign, buying its place if `buy` says so, until the player
  * can move. */
-export async function startCampaign(player, { mode, place, buy }) {
+export async function startCampaign(player, { mode, place, buy, race }) {
   for (const name of ["PlayButton", mode, "ModeNext", place]) await tap(player, name);
   if (buy) await tap(player, "BuyEnvironment");
   await tap(player, "EnvironmentGo");
-  await tap(player, "PlayBtn");
+  // A race is chosen by its place alone.
+  if (!race) await tap(player, "PlayBtn");
   return follow(player, ["CloseAdvertBtn", "StartBtn"], (status) =>
     MOVING_CONTROLS.some((name) => status.controls[name]),
   );

@@ -84,11 +84,11 @@ class LevelTrialTest : public testing::Test {
   void run_seconds(float seconds) {
     (void)run_until([] { return false; }, seconds);
   }
-  /// Presses Continue on the game-over dialog as a player would, past the tip card that the first end dialog brings,
-  /// and reports whether the level went on.
-  [[nodiscard]] bool continue_after_loss() {
+  /// Presses Continue on a loss dialog as a player would, past the tip card that the first end dialog brings, and
+  /// reports whether the level went on.
+  [[nodiscard]] bool continue_after_loss(float seconds = 10) {
     int frame = 0;
-    return run_until([] { return !game::state().gameover; }, 10,
+    return run_until([] { return !game::state().gameover; }, seconds,
                      [&] {
                        const Control* card = showing_control("CloseAdvertBtn");
                        if (++frame % 2 == 0)

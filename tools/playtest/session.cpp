@@ -34,7 +34,7 @@ void Session::restart() {
 
 void Session::open_level(LevelId id) {
   id.campaign->choose(id.level);
-  scenes().load(game::gameplay_scene);
+  scenes().load(id.campaign->scene);
   run_frame();
 }
 

@@ -7,6 +7,7 @@
 #include "content/campaigns/fruit/fruit_run_levels.h"
 #include "content/campaigns/icecream/ice_cream_round.h"
 #include "content/campaigns/market/market_day.h"
+#include "content/campaigns/race/bike_race.h"
 #include "content/campaigns/site/building_site.h"
 #include "content/campaigns/stage.h"
 #include "content/campaigns/water/water_taxi.h"
@@ -42,8 +43,12 @@ void Campaign::choose(int level) const {
 }
 
 const std::vector<Campaign>& campaigns() {
-  static const std::vector<Campaign> all{bus_line(),      fares(), ice_cream_round(), fruit_run(),
-                                         building_site(), water(), market_day(),      docks()};
+  static const std::vector<Campaign> all = [] {
+    std::vector<Campaign> all{bus_line(),      fares(), ice_cream_round(), fruit_run(),
+                              building_site(), water(), market_day(),      docks()};
+    for (Campaign& race : bike_races()) all.push_back(race);
+    return all;
+  }();
   return all;
 }
 

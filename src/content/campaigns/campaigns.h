@@ -27,6 +27,7 @@ struct Campaign {
   std::vector<LevelCard> levels;  ///< In rising order.
   /// Adds one of its levels to the stage.
   void (*build)(Stage& stage, int level);
+  int scene = 2;  ///< The build index of the scene that plays its levels.
 
   /// Null for a level that it does not have.
   const LevelCard* card_of(int level) const;

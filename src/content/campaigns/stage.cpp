@@ -192,15 +192,18 @@ std::function<void()> Stage::win_on_arrival() const {
 
 Action Stage::start_driving() const {
   return [drive = Action(controller, &GameController::conoff),
-          arrows = Action(*hud.controls.steering, &game::controlsawitch::leftr)] {
+          arrows = Action(*hud.controls.steering, &game::controlsawitch::leftr), countdown = has_countdown] {
     drive();
     arrows();
+    if (countdown) return;
+    game::state().b_IsTimeEnable = false;
+    game::hud::show_clock(false);
   };
 }
 
 void Stage::finish() const {
   if (guide_arrow.behaviours().empty()) aim_guide_arrow();
-  add_street_life(world, plan, player, details);
+  add_street_life(world, plan, player, details, quiet_loops);
 }
 
 }  // namespace content

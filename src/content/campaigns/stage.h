@@ -37,7 +37,7 @@ class Stage {
   std::vector<Vec3> route_through(const std::vector<Pose>& places) const;
   /// A level's weather is part of its story, and stays. Free drive, which sets none, goes through day, night and rain.
   void set_weather(Weather weather) const;
-  /// Starts the countdown and shows the controls, with arrows to steer.
+  /// Starts the countdown, where the level has one, and shows the controls, with arrows to steer.
   Action start_driving() const;
   /// Wins a level whose last stop has been reached: the clock stops, the controls and the HUD go, and the level ends
   /// a moment later. It outlives the Stage.
@@ -56,6 +56,9 @@ class Stage {
   game::cameractive& views;
   Hud hud;
   game::RouteGuide& guide;
+  bool has_countdown = true;  ///< A race has none: its clock stays still and hidden.
+  /// The traffic loops of the plan, by index, that are kept free of traffic: a race circuit is one.
+  std::vector<size_t> quiet_loops;
   /// Turns in the world, and the HUD shows how it lies to the camera. Unless a campaign gives it a component that
   /// turns it, it looks at the guide's object.
   Object& guide_arrow;

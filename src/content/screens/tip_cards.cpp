@@ -140,6 +140,11 @@ const std::vector<TipSet>& tip_sets() {
        {"Stay on the boards!", "Ride straight onto yellow pads.", "A blue pad slows the world.",
         "Hit a ramp square and hold on!", "Weave past the red posts.", "Four knocks wreck the bike.",
         "Steer clear of burning straw!", "Hold SHIFT for a higher gear.", "Chased? Keep pedalling!"}},
+      {"race",
+       false,
+       "Racing tip",
+       {"Hold SHIFT on the straights!", "Brake before the corner, then go.", "Ride through every checkpoint.",
+        "The first three take the prize!", "Pass on the inside of a bend.", "Coins line the circuit. Grab them!"}},
   };
   return all;
 }

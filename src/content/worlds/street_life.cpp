@@ -94,9 +94,13 @@ void add_pedestrians(Object& parent, const WorldPlan::Loop& loop, game::Player& 
 
 }  // namespace
 
-void add_street_life(Object& parent, const WorldPlan& plan, game::Player& player, game::DetailNearPlayer& details) {
+void add_street_life(Object& parent, const WorldPlan& plan, game::Player& player, game::DetailNearPlayer& details,
+                     const std::vector<size_t>& quiet_loops) {
   Object& life = parent.add_child("StreetLife");
-  for (const WorldPlan::Loop& loop : plan.traffic_loops) add_traffic(life, loop, player, details);
+  for (size_t i = 0; i < plan.traffic_loops.size(); ++i) {
+    if (std::find(quiet_loops.begin(), quiet_loops.end(), i) == quiet_loops.end())
+      add_traffic(life, plan.traffic_loops[i], player, details);
+  }
   for (const WorldPlan::Loop& loop : plan.pavement_loops) add_pedestrians(life, loop, player, details);
 }
 

@@ -43,7 +43,12 @@ void modeselection::on_start() {
     mode[level_holder]->set_active(false);
     mode[mode_list]->set_active(true);
   }
-  if (state().nextlevel) {
+  if (state().nextlevel && state().mode == 1) {
+    // After a race, the next circuit is chosen by its world.
+    mode[mode_list]->set_active(false);
+    mode[environment_panel]->set_active(true);
+    environmentselection(state().i_CurrentLevel - 24);
+  } else if (state().nextlevel) {
     mode[mode_list]->set_active(false);
     mode[level_holder]->set_active(true);
     if (state().carsno >= 0 && state().carsno <= 3) environmentlevels[state().carsno]->set_active(true);

@@ -3,6 +3,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/dispatcher.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_store.h"
 #include "playtest/commands/runs.h"
@@ -35,8 +36,13 @@ class Career {
     }
     for (size_t next = 0; next < campaign.levels.size(); ++next) {
       const int level = campaign.levels[next].level;
-      if (!walk_.is_reachable("PlayBtn") && !go_to_levels(campaign)) return false;
-      if (!choose(campaign, level)) return false;
+      if (campaign.scene == game::bike_scene) {
+        // A race is chosen by its world alone.
+        if (!go_to_levels(campaign) || !is_chosen(campaign, level)) return false;
+      } else {
+        if (!walk_.is_reachable("PlayBtn") && !go_to_levels(campaign)) return false;
+        if (!choose(campaign, level)) return false;
+      }
       const std::string_view end = walk_.play_to_the_end();
       print_line({{"campaign", campaign.key},
                   {"level", level},
@@ -87,8 +93,20 @@ class Career {
     if (walk_.is_reachable("BuyEnvironment")) walk_.tap("BuyEnvironment");
     walk_.wait(0.5f);
     if (!walk_.tap("EnvironmentGo")) return false;
+    if (campaign.scene == game::bike_scene) {
+      walk_.wait(3);
+      return true;
+    }
     walk_.wait_for("PlayBtn", 6);
     return walk_.is_reachable("PlayBtn");
+  }
+
+  bool is_chosen(const content::Campaign& campaign, int level) {
+    const game::GameManager& record = game::state();
+    if (record.i_CurrentLevel == level && content::campaign_for(record.mode, record.environment) == &campaign)
+      return true;
+    walk_.note_missing(formatted("the level {} {} chosen", campaign.key, level));
+    return false;
   }
 
   /// Brings the level's card or stop into reach with the chooser's forward arrow, chooses it and presses Play.
@@ -120,12 +138,7 @@ class Career {
     // A card of the row starts its level at once; the other choosers have a Play button.
     if (walk_.is_reachable("PlayBtn")) walk_.tap("PlayBtn");
     walk_.wait(2);
-    const game::GameManager& record = game::state();
-    if (record.i_CurrentLevel != level || content::campaign_for(record.mode, record.environment) != &campaign) {
-      walk_.note_missing(formatted("the level {} {} chosen", campaign.key, level));
-      return false;
-    }
-    return true;
+    return is_chosen(campaign, level);
   }
 
   MenuWalk walk_;

@@ -120,10 +120,11 @@ MeshPtr crank_mesh() {
   return kit.finish();
 }
 
-MeshPtr rider_mesh(BikeKind kind, const BikeDesign& design) {
+/// A motorbike's rider wears its colours.
+MeshPtr rider_mesh(BikeKind kind, const BikeDesign& design, Color paint) {
   MeshKit kit;
   const Vec3 grip = design.grip - design.seat;
-  const PersonLook look{.top = kind == BikeKind::motorbike ? palette::red : palette::yellow,
+  const PersonLook look{.top = kind == BikeKind::motorbike ? paint : palette::yellow,
                         .hair = kind == BikeKind::motorbike ? PersonLook::Hair::cap : PersonLook::Hair::cropped};
   kit.mirrored([&] { kit.rod({0.2f, 0.46f, 0.02f}, grip, 0.045f, look.skin, 4); });
   const auto lean_forward = kit.at(Vec3{0}, {14, 0, 0});
@@ -149,7 +150,7 @@ Object& make_bike(Object& parent, BikeKind kind, Color colour, const Pose& pose)
   Object& frame_body = lean.add_child("Body");
   frame_body.add<MeshRenderer>(frame.finish());
   Object& rider = lean.add_child("Rider", design.seat);
-  rider.add<MeshRenderer>(rider_mesh(kind, design));
+  rider.add<MeshRenderer>(rider_mesh(kind, design, colour));
 
   Bike& bike = vehicle.add<Bike>(settings);
   bike.model = lean;
