@@ -10,6 +10,7 @@
 #include "content/campaigns/race/bike_race.h"
 #include "content/campaigns/site/building_site.h"
 #include "content/campaigns/stage.h"
+#include "content/campaigns/stunt/stunt_trail.h"
 #include "content/campaigns/water/water_taxi.h"
 
 namespace content {
@@ -44,8 +45,8 @@ void Campaign::choose(int level) const {
 
 const std::vector<Campaign>& campaigns() {
   static const std::vector<Campaign> all = [] {
-    std::vector<Campaign> all{bus_line(),      fares(), ice_cream_round(), fruit_run(),
-                              building_site(), water(), market_day(),      docks()};
+    std::vector<Campaign> all{bus_line(), fares(),      ice_cream_round(), fruit_run(), building_site(),
+                              water(),    market_day(), docks(),           stunt()};
     for (Campaign& race : bike_races()) all.push_back(race);
     return all;
   }();
