@@ -160,7 +160,10 @@ void Hud::show_guidance(game::RouteGuide& guide, Object& arrow) {
   add_text(pivot, to_utf8({&icons::pointer, 1}), {0, -0.16f}, {.size = 1.1f, .color = palette::yellow, .outline = ink});
   slant.add<EachFrame>([&slant, &pivot, &arrow, story_is_told] {
     slant.set_local_position({0, story_is_told() ? -3.55f : -2.5f, 0});
-    const float shown = pivot.unwrapped_euler().z, wanted = Camera::main()->object().heading() - arrow.heading();
+    // Between one camera going off and the next coming on, as in a hand-over, there is none to point from.
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    const float shown = pivot.unwrapped_euler().z, wanted = camera->object().heading() - arrow.heading();
     pivot.set_local_euler({0, 0, shown + turn_between(shown, wanted) * 0.3f});
     // While the way is straight on it shrinks, so as not to hide what lies ahead.
     pivot.set_local_scale(
