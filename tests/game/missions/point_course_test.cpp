@@ -109,8 +109,9 @@ TEST_F(PointCourse, APointHoldsTheCartOnItsSpotUntilTheLoadIsDownAndThenMovesOn)
     EXPECT_TRUE(state().course_resumes);
 
     Drag2& drag = handle();
+    Object& handle_object = drag.object();
     drag.on_pointer_drag({0, 0});
-    EXPECT_FALSE(drag.object().get<BoxCollider>().enabled());
+    EXPECT_FALSE(handle_object.get<BoxCollider>().enabled());
     run_seconds(2.2f);
     EXPECT_TRUE(is_near(load->local_position(), each.load_at));
     EXPECT_FALSE(state().pointstop || cart->get<Rigidbody>().is_kinematic());
@@ -120,7 +121,7 @@ TEST_F(PointCourse, APointHoldsTheCartOnItsSpotUntilTheLoadIsDownAndThenMovesOn)
     EXPECT_TRUE(controls[each.stretch]->active_self());
     EXPECT_EQ(marker->get<scale>().enabled(), each.level == 4);
     marker->get<scale>().set_enabled(false);
-    EXPECT_EQ(drag.object().try_get<Drag2>(), nullptr) << "a handle serves one placement";
+    EXPECT_EQ(handle_object.try_get<Drag2>(), nullptr) << "a handle serves one placement";
     controls[each.stretch]->set_active(false);
   }
 }
