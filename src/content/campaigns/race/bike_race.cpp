@@ -36,15 +36,18 @@ struct Circuit {
   float length;    ///< Metres: the loop that comes nearest is the circuit.
   float reach;     ///< Metres within which a rider counts a waypoint as reached, for the corners of this circuit.
   int grid_place;  ///< The player's, 0 at the front to 7 at the back.
+  /// Whether the riders hold the higher gear all the way: on long straights a player who shifts would otherwise
+  /// leave them far behind.
+  bool riders_shift;
   std::string_view title, text;
   Weather weather;
 };
 constexpr Circuit circuits[] = {
-    {25, town_environment, 620, 12, 7, "Town Circuit",
+    {25, town_environment, 620, 12, 7, false, "Town Circuit",
      "Race seven riders once round the blocks of the town. Finish in the first three!", Weather::clear_day},
-    {26, farm_environment, 900, 12, 1, "Farm Circuit",
+    {26, farm_environment, 900, 12, 1, false, "Farm Circuit",
      "Race seven riders once round the country lanes. Finish in the first three!", Weather::clear_day},
-    {27, harbour_environment, 800, 16, 7, "Harbour Circuit",
+    {27, harbour_environment, 800, 16, 7, true, "Harbour Circuit",
      "Race seven riders once round the harbour streets. Finish in the first three!", Weather::clear_night},
 };
 
@@ -251,6 +254,7 @@ void build_race(Stage& stage, const Circuit& circuit) {
     const Pose grid = slot(k < circuit.grid_place ? k : k + 1);
     Object& rider = make_bike(stage.level, BikeKind::motorbike, rivals[k].paint, grid);
     rider.set_tag("collider_bike");
+    rider.get<controllers::Bike>().shift = circuit.riders_shift;
     referee.racers.push_back({.bike = rider, .name = std::string(rivals[k].name), .grid = grid, .is_rider = true});
   }
 
