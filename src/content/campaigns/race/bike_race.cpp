@@ -2,6 +2,7 @@
 
 #include "content/art/mesh_kit.h"
 #include "content/campaigns/markers.h"
+#include "content/campaigns/market/banner_aside.h"
 #include "content/campaigns/race/race_referee.h"
 #include "content/campaigns/stage.h"
 #include "content/campaigns/story.h"
@@ -307,6 +308,8 @@ void build_race(Stage& stage, const Circuit& circuit) {
     game::hud::show(false);
   };
   referee.resumed = [driving = stage.hud.controls.driving] { driving->set_local_scale(1); };
+  // The banner would cover the board's rows on a narrow screen.
+  stage.level.add<BannerAside>([&referee] { return referee.is_decided(); });
   referee.win = stage.win_on_arrival();
   referee.lose = game::lose_level;
   Ranking_list::NAMES_() = {};

@@ -45,6 +45,8 @@ class RaceReferee final : public Behaviour {
   };
 
   void on_update() override;
+  /// From the arrival that decides the race until it is run again.
+  bool is_decided() const { return decided_; }
   /// Back to the grid, for the lights again.
   void again();
 
