@@ -47,7 +47,9 @@ TEST_F(BikeRaceLevel, TheRidersLapAndBeatAPlayerWhoWaitsWhoRacesAgainAfterContin
   ASSERT_TRUE(run_until([] { return game::state().gameover; }, 150));
   EXPECT_EQ(board().size(), 3u);
   EXPECT_FALSE(referee().racers.front().finished);
-  run_seconds(3);
+  EXPECT_TRUE(referee().board_panel->active());
+  EXPECT_FALSE(referee().board_panel->child("PlayerRow").active_self()) << "the player has no row until arriving";
+  run_seconds(content::race::RaceReferee::board_seconds + 0.5f);
   EXPECT_EQ(open_dialog(), "GameOverDialog");
 
   // Continue runs the race again from the grid, and this time the player races.
@@ -79,6 +81,7 @@ TEST_F(BikeRaceLevel, TheAutopilotRacesThroughTheCheckpointsOnThePadIntoTheFirst
   const auto place = std::find(names.begin(), names.end(), "Sam");
   ASSERT_NE(place, names.end());
   EXPECT_LT(place - names.begin(), content::race::RaceReferee::podium);
+  EXPECT_TRUE(find("PlayerRow")->active());
 }
 
 /// The real game, straight into the race scene as the mode screen's bike branch leads there.

@@ -203,6 +203,8 @@ Action Stage::start_driving() const {
 
 void Stage::finish() const {
   if (guide_arrow.behaviours().empty()) aim_guide_arrow();
+  // From the level's title card on.
+  if (!has_countdown) game::hud::show_clock(false);
   add_street_life(world, plan, player, details, quiet_loops);
 }
 

@@ -26,8 +26,8 @@ constexpr int least_coins = 150;
 
 constexpr double longest_run = 600;
 
-/// Takes a picture a moment after each new goal, camera or prompt, halfway through each drag, and now and then on a
-/// long way.
+/// Takes a picture a moment after each new goal, camera or prompt, halfway through each drag, a moment after the level
+/// is decided, and now and then on a long way.
 class Photographer {
  public:
   Photographer(const std::string& folder, LevelId id)
@@ -44,6 +44,9 @@ class Photographer {
         goal ? flat_distance(goal->object().position(), first_live<game::Player>()->object().position()) : 0;
     if (std::exchange(to_go_, to_go) > arriving_distance && goal && to_go <= arriving_distance) plan(now, "arriving");
     if (is_cut_scene) plan(now + 1.2, "scene");
+    // What the level shows between its end and the dialog, such as a race's board of places.
+    const bool decided = is_decided() || game::state().gamewin;
+    if (!std::exchange(decided_, decided) && decided) plan(now + decided_look, "decided");
     const auto cue = live_drag_cue();
     if (std::exchange(cue_, cue) != cue && cue) plan(now + drag_halfway, "drag");
     if (now < due_) return;
@@ -73,6 +76,7 @@ class Photographer {
   static constexpr float arriving_distance = 12;
   /// After a drag's hint comes up, a thumb is about halfway from the handle to its place.
   static constexpr double drag_halfway = 0.95;
+  static constexpr double decided_look = 2;
 
   Album album_;
   Ref<game::Goal> goal_;
@@ -80,6 +84,7 @@ class Photographer {
   Ref<content::ui::Prompt> prompt_;
   Ref<content::DragCue> cue_;
   float to_go_ = 0;
+  bool decided_ = false;
   double due_ = 0.55;
   std::string caption_ = "start";
 };

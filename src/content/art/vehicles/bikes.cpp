@@ -36,7 +36,7 @@ struct BikeDesign {
 // clang-format off
 const BikeDesign designs[] = {
     // name        handling   wheel  tyre   collider              seat                 grip                 spokes
-    {"Motorbike", motorbike, 0.33f, 0.11f, {0.55f, 1.0f, 2.0f}, {0, 0.86f, -0.36f}, {0.32f, 1.0f, 0.42f},  5,  0.025f, trim,
+    {"Motorbike", motorbike, 0.34f, 0.17f, {0.55f, 1.0f, 2.0f}, {0, 0.88f, -0.36f}, {0.34f, 1.02f, 0.42f},  5,  0.04f,  trim,
      sounds::rickshaw_engine, sounds::rickshaw_horn},
     {"Bicycle",   bicycle,   0.34f, 0.05f, {0.45f, 1.0f, 1.7f}, {0, 0.94f, -0.2f},  {0.28f, 1.02f, 0.27f}, 12, 0.006f, chrome,
      sounds::rickshaw_engine, sounds::chime},
@@ -63,31 +63,33 @@ MeshPtr bike_wheel(const BikeDesign& design) {
 void add_motorbike(MeshKit& kit, const BikeDesign& design, Paint paint) {
   const BikeSettings& s = design.settings;
   const float hub = design.wheel_radius;
-  // Fork, frame and swinging arm.
+  // Fork legs and swinging arm either side of the fat tyres, stout as a toy's.
   kit.mirrored([&] {
-    kit.rod({0.08f, hub, s.front_axle}, {0.07f, 0.95f, s.front_axle - 0.22f}, 0.03f, chrome, 6);
-    kit.rod({0.1f, hub, s.rear_axle}, {0.1f, 0.45f, -0.05f}, 0.03f, trim, 5);
+    kit.rod({0.13f, hub, s.front_axle}, {0.1f, 0.97f, s.front_axle - 0.22f}, 0.05f, chrome, 6);
+    kit.rod({0.14f, hub, s.rear_axle}, {0.14f, 0.45f, -0.05f}, 0.045f, trim, 5);
   });
-  kit.box({0, 0.42f, 0.05f}, {0.3f, 0.3f, 0.5f}, trim, 0.05f);                           // The engine.
-  kit.rod({0.12f, 0.3f, 0.2f}, {0.16f, 0.42f, s.rear_axle - 0.15f}, 0.045f, chrome, 6);  // Exhaust.
-  // Tank, seat and the fairing round the lamp.
-  kit.extrude({{-0.12f, 0.62f}, {0.4f, 0.7f}, {0.46f, 0.86f}, {0.2f, 0.92f}, {-0.16f, 0.82f}}, 0.34f, paint, 0.06f);
-  kit.extrude({{-0.68f, 0.74f}, {-0.12f, 0.78f}, {-0.1f, 0.86f}, {-0.5f, 0.88f}, {-0.72f, 0.84f}}, 0.28f,
-              palette::charcoal, 0.04f);
-  kit.extrude({{0.46f, 0.72f}, {0.7f, 0.78f}, {0.66f, 1.02f}, {0.5f, 1.04f}}, 0.3f, paint, 0.04f);
-  round_lamp(kit, {0, 0.86f, 0.7f}, 0.08f);
-  kit.rod({-design.grip.x, design.grip.y, design.grip.z}, design.grip, 0.02f, chrome, 5);  // The handlebar.
-  // Mudguards over both wheels.
+  kit.box({0, 0.42f, 0.05f}, {0.4f, 0.34f, 0.52f}, trim, 0.07f);                        // The engine.
+  kit.rod({0.17f, 0.3f, 0.2f}, {0.22f, 0.44f, s.rear_axle - 0.15f}, 0.06f, chrome, 6);  // Exhaust.
+  // A round-shouldered tank, the seat, a hump behind it and the fairing round the lamp.
+  kit.extrude({{-0.14f, 0.6f}, {0.4f, 0.66f}, {0.48f, 0.86f}, {0.3f, 0.98f}, {0.02f, 0.98f}, {-0.18f, 0.84f}}, 0.5f,
+              paint, 0.12f);
+  kit.extrude({{-0.7f, 0.74f}, {-0.14f, 0.78f}, {-0.12f, 0.88f}, {-0.5f, 0.9f}, {-0.72f, 0.86f}}, 0.36f,
+              palette::charcoal, 0.05f);
+  kit.box({0, 0.9f, -0.68f}, {0.32f, 0.14f, 0.16f}, paint, 0.05f);
+  kit.extrude({{0.46f, 0.72f}, {0.72f, 0.78f}, {0.68f, 1.04f}, {0.5f, 1.06f}}, 0.4f, paint, 0.06f);
+  round_lamp(kit, {0, 0.88f, 0.72f}, 0.1f);
+  kit.rod({-design.grip.x, design.grip.y, design.grip.z}, design.grip, 0.03f, chrome, 5);  // The handlebar.
+  // Mudguards over both wheels, as wide as the tyres.
   for (const float axle : {s.front_axle, s.rear_axle}) {
-    kit.extrude({{axle - 0.3f, hub + 0.22f},
-                 {axle - 0.1f, hub + 0.38f},
-                 {axle + 0.1f, hub + 0.38f},
-                 {axle + 0.3f, hub + 0.22f},
-                 {axle + 0.28f, hub + 0.26f},
-                 {axle - 0.28f, hub + 0.26f}},
-                0.16f, paint, 0.01f);
+    kit.extrude({{axle - 0.32f, hub + 0.22f},
+                 {axle - 0.1f, hub + 0.4f},
+                 {axle + 0.1f, hub + 0.4f},
+                 {axle + 0.32f, hub + 0.22f},
+                 {axle + 0.3f, hub + 0.27f},
+                 {axle - 0.3f, hub + 0.27f}},
+                0.24f, paint, 0.02f);
   }
-  kit.box({0, 0.82f, -0.74f}, {0.16f, 0.06f, 0.04f}, tail_lamp);
+  kit.box({0, 0.9f, -0.77f}, {0.2f, 0.07f, 0.03f}, tail_lamp);
 }
 
 void add_bicycle(MeshKit& kit, const BikeDesign& design, Paint paint) {

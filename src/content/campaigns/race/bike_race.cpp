@@ -2,6 +2,7 @@
 
 #include "content/art/mesh_kit.h"
 #include "content/campaigns/markers.h"
+#include "content/campaigns/market/banner_aside.h"
 #include "content/campaigns/race/race_referee.h"
 #include "content/campaigns/stage.h"
 #include "content/campaigns/story.h"
@@ -9,6 +10,8 @@
 #include "content/hud/widgets.h"
 #include "controllers/bike/bike.h"
 #include "controllers/roads/lane.h"
+#include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preferences.h"
@@ -34,15 +37,18 @@ struct Circuit {
   float length;    ///< Metres: the loop that comes nearest is the circuit.
   float reach;     ///< Metres within which a rider counts a waypoint as reached, for the corners of this circuit.
   int grid_place;  ///< The player's, 0 at the front to 7 at the back.
+  /// Whether the riders hold the higher gear all the way: on long straights a player who shifts would otherwise
+  /// leave them far behind.
+  bool riders_shift;
   std::string_view title, text;
   Weather weather;
 };
 constexpr Circuit circuits[] = {
-    {25, town_environment, 620, 12, 7, "Town Circuit",
+    {25, town_environment, 620, 12, 7, false, "Town Circuit",
      "Race seven riders once round the blocks of the town. Finish in the first three!", Weather::clear_day},
-    {26, farm_environment, 900, 12, 1, "Farm Circuit",
+    {26, farm_environment, 900, 12, 1, false, "Farm Circuit",
      "Race seven riders once round the country lanes. Finish in the first three!", Weather::clear_day},
-    {27, harbour_environment, 800, 16, 7, "Harbour Circuit",
+    {27, harbour_environment, 800, 16, 7, true, "Harbour Circuit",
      "Race seven riders once round the harbour streets. Finish in the first three!", Weather::clear_night},
 };
 
@@ -149,22 +155,36 @@ Object& add_finish_effect(Object& parent, Vec3 line, float heading) {
   return effect;
 }
 
-/// The board of places, hidden until the race is decided.
-game::BOARD& add_board(Stage& stage, Object*& panel) {
-  Object& board =
-      ui::add_sprite(ui::add_anchor(stage.hud.canvas, {0, 0}), "Ranking", {0, 0.3f}, {7, 6.6f}, ui::paper_look(0.5f))
-          .object();
-  ui::add_text(board, "RESULTS", {0, 2.75f}, {.size = 0.6f, .color = ui::ink});
+/// The board of places, hidden until the race is decided, in front of the end dialog so that it can stand beside it.
+struct Board {
+  static constexpr Vec2 size{5.6f, 6.9f}, middle{0, 0.3f};
+  static constexpr float first_row = 2.1f, row_pitch = 0.62f;
+  static float row(int place) { return first_row - row_pitch * float(place); }
+
+  Object& panel;
+  game::BOARD& places;
+  Object& player_mark;
+  TextMesh& footer;
+};
+
+Board add_board() {
+  Object& anchor = ui::add_anchor(ui::add_canvas("RaceBoard", ui::dialog_layer), {0, 0});
+  Object& board = ui::add_sprite(anchor, "Ranking", Board::middle, Board::size, ui::paper_look(0.5f)).object();
+  ui::add_text(board, "RESULTS", {0, 2.85f}, {.size = 0.6f, .color = ui::ink});
+  Object& mark = ui::add_sprite(board, "PlayerRow", {0, 0}, {Board::size.x - 0.4f, 0.58f},
+                                {.fill = palette::yellow, .corner = 0.29f})
+                     .object();
+  mark.set_active(false);
   for (int k = 0; k < Ranking_list::places; ++k) {
-    const float y = 2.0f - 0.62f * float(k);
     const std::string place = std::to_string(k + 1);
     const Color colour = k < RaceReferee::podium ? palette::green : palette::slate;
-    ui::add_text(board, "", {-2.4f, y}, {.size = 0.45f, .color = colour}, "rank" + place);
-    ui::add_text(board, "", {0.4f, y}, {.size = 0.45f, .color = ui::ink, .fit_width = 4.5f}, "name" + place);
+    ui::add_text(board, "", {-2.1f, Board::row(k)}, {.size = 0.45f, .color = colour}, "rank" + place);
+    ui::add_text(board, "", {0.35f, Board::row(k)}, {.size = 0.45f, .color = ui::ink, .fit_width = 3.9f},
+                 "name" + place);
   }
-  panel = &board;
+  TextMesh& footer = ui::add_text(board, "", {0, -2.95f}, {.size = 0.38f, .color = palette::red, .fit_width = 5});
   board.set_active(false);
-  return board.add<game::BOARD>();
+  return {board, board.add<game::BOARD>(), mark, footer};
 }
 
 void build_race(Stage& stage, const Circuit& circuit) {
@@ -235,6 +255,7 @@ void build_race(Stage& stage, const Circuit& circuit) {
     const Pose grid = slot(k < circuit.grid_place ? k : k + 1);
     Object& rider = make_bike(stage.level, BikeKind::motorbike, rivals[k].paint, grid);
     rider.set_tag("collider_bike");
+    rider.get<controllers::Bike>().shift = circuit.riders_shift;
     referee.racers.push_back({.bike = rider, .name = std::string(rivals[k].name), .grid = grid, .is_rider = true});
   }
 
@@ -258,14 +279,37 @@ void build_race(Stage& stage, const Circuit& circuit) {
   referee.waypoints_per_race = int(corners);
   referee.lane = lane;
 
-  Object* panel = nullptr;
-  referee.board = add_board(stage, panel);
-  referee.board_panel = *panel;
+  const Board board = add_board();
+  referee.board = board.places;
+  referee.board_panel = board.panel;
+  referee.mark_player = [mark = ObjectRef(board.player_mark)](int place) {
+    mark->set_local_position({0, Board::row(std::max(place, 0)), 0});
+    mark->set_active(place >= 0);
+  };
+  referee.still_riding = [footer = Ref(board.footer)](int place) {
+    footer->text = place > 0 ? formatted("You are riding in place {}", place) : "";
+  };
+  referee.place_board = [panel = ObjectRef(board.panel)](bool beside) {
+    if (!beside) {
+      panel->set_local_scale(1);
+      panel->set_local_position({Board::middle, 0});
+      return;
+    }
+    // Beside the end dialog, where there is room for it at a size that can still be read.
+    constexpr float dialog_half_width = 3.8f, gap = 0.3f, least_scale = 0.65f;
+    const float room = input().screen().safe_area().width / 2 - ui::margin - dialog_half_width - gap;
+    const float scale = std::min(1.f, room / Board::size.x);
+    if (scale < least_scale) return panel->set_active(false);
+    panel->set_local_scale(scale);
+    panel->set_local_position({-dialog_half_width - gap - scale * Board::size.x / 2, Board::middle.y * scale, 0});
+  };
   referee.decided = [driving = stage.hud.controls.driving] {
     driving->set_local_scale(0);
     game::hud::show(false);
   };
   referee.resumed = [driving = stage.hud.controls.driving] { driving->set_local_scale(1); };
+  // The banner would cover the board's rows on a narrow screen.
+  stage.level.add<BannerAside>([&referee] { return referee.is_decided(); });
   referee.win = stage.win_on_arrival();
   referee.lose = game::lose_level;
   Ranking_list::NAMES_() = {};

@@ -110,17 +110,32 @@ void RaceReferee::arrive(Racer& racer) {
   debug_log("{} finishes in place {}", racer.name, place + 1);
   if (place < game::Ranking_list::places) game::Ranking_list::NAMES_()[size_t(place)] = racer.name;
   // The board fills itself as it comes up, and then with each arrival.
+  const bool is_player = !racer.is_rider;
+  if (is_player) {
+    mark_player(place);
+    still_riding(0);
+  }
   if (board_panel->active()) board->SetData();
   if (decided_) return;
-  const bool is_player = !racer.is_rider;
   if (is_player || place + 1 == podium) {
     decided_ = true;
     const bool won = is_player && place < podium;
     (won ? game::state().gamewin : game::state().gameover) = true;
     decided();
     board_panel->set_active(true);
-    call_after(board_seconds, won ? win : lose);
+    if (!is_player) still_riding(player_standing());
+    call_after(board_seconds, [this, end = won ? win : lose] {
+      place_board(true);
+      end();
+    });
   }
+}
+
+int RaceReferee::player_standing() const {
+  const int passed = next_checkpoint_;
+  return 1 + int(std::count_if(racers.begin(), racers.end(), [passed](const Racer& racer) {
+           return racer.is_rider && (racer.finished || racer.waypoints_passed > passed);
+         }));
 }
 
 void RaceReferee::again() {
@@ -137,6 +152,9 @@ void RaceReferee::again() {
   for (const ObjectRef& checkpoint : checkpoints) checkpoint->set_active(false);
   game::Ranking_list::NAMES_() = {};
   board_panel->set_active(false);
+  place_board(false);
+  mark_player(-1);
+  still_riding(0);
   next_checkpoint_ = arrivals_ = 0;
   racing_ = decided_ = false;
   lights_on_ = 0;

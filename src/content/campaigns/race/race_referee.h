@@ -26,7 +26,8 @@ class RaceReferee final : public Behaviour {
   static constexpr int podium = 3;
   static constexpr float checkpoint_reach = 9;  ///< Metres.
   static constexpr float lights_seconds = 3, go_seconds = 1.2f;
-  static constexpr float board_seconds = 2.5f;  ///< The board shows this long before the level ends.
+  /// The board shows this long before the end dialog, time enough for the riders close behind to arrive.
+  static constexpr float board_seconds = 5;
   /// A marshal looks at each rider this often, in seconds, and puts one that has left the circuit by this many metres,
   /// or that has stood still since the last look, back on it.
   static constexpr float marshal_every = 3, off_the_circuit = 12;
@@ -44,6 +45,8 @@ class RaceReferee final : public Behaviour {
   };
 
   void on_update() override;
+  /// From the arrival that decides the race until it is run again.
+  bool is_decided() const { return decided_; }
   /// Back to the grid, for the lights again.
   void again();
 
@@ -56,8 +59,13 @@ class RaceReferee final : public Behaviour {
   Ref<game::AIpts> points;
   Ref<game::BOARD> board;
   ObjectRef board_panel;
-  std::function<void()> decided;  ///< Takes the controls away as the board comes up.
-  std::function<void()> resumed;  ///< Gives them back.
+  std::function<void()> decided;               ///< Takes the controls away as the board comes up.
+  std::function<void()> resumed;               ///< Gives them back.
+  std::function<void(int place)> mark_player;  ///< Marks the player's row, from 0; below 0 clears the mark.
+  std::function<void(int place)>
+      still_riding;  ///< Tells where a player still out on the circuit rides, from 1; 0 clears.
+  std::function<void(bool beside)>
+      place_board;  ///< In the middle, or beside the end dialog (or away if it has no room).
   std::function<void()> win, lose;
 
  private:
@@ -66,6 +74,8 @@ class RaceReferee final : public Behaviour {
   bool has_crossed_the_line(const Object& bike) const;
   void arrive(Racer& racer);
   void marshal(Racer& racer);
+  /// Where the player rides among the racers, from 1: behind those home and those who have passed more corners.
+  int player_standing() const;
 
   float lights_on_ = -1;  ///< Seconds; below 0 until the title card has gone.
   bool racing_ = false, decided_ = false;
