@@ -112,8 +112,8 @@ const Ride rides[] = {
      .coin_rows = 12},
     {.level = 10,
      .title = "Gander Run",
-     .text = "The farm's great gander wants you off its orchard! It flies straight at you, so keep moving: past the "
-             "jacks, rakes and drums, across the gap and the falling bridge, through the reset posts to the flag.",
+     .text = "The farm's great gander wants you off its orchard, and it comes from behind! Keep moving, past "
+             "every hazard, to the flag.",
      .bends = {{{-90, 60}, 5},
                {{-15, 60}, 6},
                {{-15, 92}, 7},
@@ -137,7 +137,8 @@ constexpr float corner_radius = 10;
 constexpr float half_lane = 1.3f;  ///< Metres from the centre line to the middle of a half of the deck.
 constexpr float swerve_reach = 8;  ///< Metres before and after a hazard over which the way moves clear of it.
 constexpr float way_spacing = 2;   ///< Metres between the way's points.
-constexpr float gander_delay = 6;  ///< Seconds before the gander takes off.
+/// Seconds before the gander takes off: it comes close as the mission text goes, so that the hint line shows it.
+constexpr float gander_delay = 10;
 
 float along(const TrailLine& line, const Spot& spot) { return line.along_leg(spot.leg, spot.metres); }
 Span span_of(const TrailLine& line, const Stretch& stretch) {
