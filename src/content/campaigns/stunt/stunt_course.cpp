@@ -71,7 +71,7 @@ game::damager& add_damage_bar(Stage& stage, Object& bike) {
   Object& group = ui::add_group(corner, "Damage", {-ui::margin - 1.5f, -ui::margin - 2 * ui::smallest_button - 1.3f});
   constexpr Vec2 size{2.2f, 0.34f};
   ui::add_sprite(group, "Badge", {-size.x / 2 - 0.35f, 0}, Vec2{0.6f},
-                 {.fill = palette::red, .corner = 1, .rim = colors::white, .icon = icons::bike});
+                 {.fill = palette::red, .corner = 1, .rim = colors::white, .icon = icons::cycle});
   ui::add_text(group, "YOUR BIKE", {0, 0.42f}, ui::outlined(0.3f));
   auto& bar = ui::add_bar<ClippedSprite>(group, Vec2{0}, size, palette::green);
 
