@@ -9,6 +9,7 @@
 #include "game/core/player.h"
 #include "game/opponents/bridge.h"
 #include "game/opponents/stunt_damage.h"
+#include "game/scenery/route_guide.h"
 #include "playtest/album.h"
 #include "playtest/session.h"
 #include "support/level_trial_test.h"
@@ -66,6 +67,9 @@ TEST_F(HazardTrails, ARiderWhoFallsOffLosesAndContinuePutsTheBikeBackOnTheBoards
 
 TEST_F(HazardTrails, TheGanderCatchesARiderWhoWaitsAndContinueSetsItOffAgain) {
   open(content::stunt(), 10);
+  // It comes from behind, so the hint line calls it out before it arrives.
+  ASSERT_TRUE(run_until([] { return glm::distance(find("Gander")->position(), bike().position()) < 12; }, 40));
+  EXPECT_EQ(first_live<game::Goal>()->hint, "The gander is coming! Keep pedalling!");
   ASSERT_TRUE(run_until([] { return game::state().gameover; }, 40)) << "caught, waiting at the start";
   const Object& gander = *find("Gander");
   EXPECT_LT(glm::distance(gander.position(), bike().position()), 4);

@@ -57,11 +57,22 @@ void freez::on_trigger_enter(Collider& other) {
   }
 }
 
+void freez::on_collision_enter(const Collision& collision) {
+  if (airborne() && !collision.collider.is_trigger && game_clock().now() - took_off_ >= settle_seconds) come_down();
+}
+
+void freez::on_physics_step() {
+  if (airborne() && game_clock().now() - took_off_ >= longest_flight) come_down();
+}
+
 void freez::take_off(Object& shown, int used) {
   Rigidbody& body = player->get<Rigidbody>();
+  if (!airborne()) grounded_drag_ = body.angular_drag;
+  took_off_ = game_clock().now();
+  used_ = used;
   body.use_gravity = false;
   shown.set_active(true);
-  body.angular_drag = 0.05f;
+  body.angular_drag = flight_drag;
   body.add_angular_impulse(object().forward() * spin_torque * game_clock().physics_delta() * Rigidbody::force_seconds);
   camer->set_active(true);
   use[used]->set_active(true);
@@ -69,10 +80,17 @@ void freez::take_off(Object& shown, int used) {
 
 void freez::land() {
   Rigidbody& body = player->get<Rigidbody>();
+  if (airborne()) body.angular_drag = grounded_drag_;
+  took_off_ = -1;
   body.mass = landing_mass;
   body.use_gravity = true;
   body.frozen_rotation = glm::bvec3{false};
   camer->set_active(false);
+}
+
+void freez::come_down() {
+  land();
+  use[used_]->set_active(false);
 }
 
 void freez::wait() { camer->set_active(false); }

@@ -45,6 +45,13 @@ class freez final : public Behaviour {
   void on_trigger_enter(Collider& other) override;
   /// Puts the stunt view away.
   void wait();
+  /// A flight that misses its end pad still comes down: the weight comes back once the body touches something
+  /// solid after `settle_seconds` aloft, or after `longest_flight` seconds, longer than any gap could need.
+  void on_collision_enter(const Collision& collision) override;
+  void on_physics_step() override;
+
+  static constexpr float settle_seconds = 0.5f, longest_flight = 4;
+  static constexpr float flight_drag = 0.05f;  ///< The angular drag while aloft, so that the spin lasts.
 
   ObjectRef player;  ///< Has a Rigidbody.
   ObjectRef camer;
@@ -54,6 +61,13 @@ class freez final : public Behaviour {
  private:
   void take_off(Object& shown, int used);
   void land();
+  /// Lands without the end pad's part in it.
+  void come_down();
+  bool airborne() const { return took_off_ >= 0; }
+
+  double took_off_ = -1;     ///< Game time of the take-off, negative on the ground.
+  float grounded_drag_ = 0;  ///< The body's angular drag before the take-off.
+  int used_ = 0;             ///< The section flown.
 };
 
 }  // namespace game

@@ -27,6 +27,26 @@ class StuntPads : public EngineTest {
     return shape;
   }
 
+  /// A 300 kg rider, hung in the air, with the section's views and colliders hidden.
+  freez& airborne_section(Object& rider) {
+    Rigidbody& body = rider.get<Rigidbody>();
+    rider.add<BoxCollider>(Vec3{1});
+    rider.set_position({0, 40, 0});
+    body.mass = 300;
+    auto& section = rider.add<freez>();
+    section.player = rider;
+    section.camer = spawn("StuntView");
+    section.coll = spawn("Coll");
+    section.coll1 = spawn("Coll1");
+    section.coll2 = spawn("Coll2");
+    section.coll3 = spawn("Coll3");
+    section.use = {spawn("Use0"), spawn("Use1")};
+    for (Object* each_object : {&*section.camer, &*section.coll, &*section.coll2, &*section.use[0], &*section.use[1]})
+      each_object->set_active(false);
+    run_frames(1);
+    return section;
+  }
+
   Object& vehicle = spawn("Bike");
   Rigidbody& body = vehicle.add<Rigidbody>();
   force& pads = vehicle.add<force>();
@@ -86,19 +106,7 @@ TEST_F(StuntPads, TheAirborneSectionTakesTheWeightAwayAndGivesItBack) {
     state().down = false;
     Object& rider = spawn(each.start);
     Rigidbody& body = rider.add<Rigidbody>();
-    rider.add<BoxCollider>(Vec3{1});
-    body.mass = 300;
-    auto& section = rider.add<freez>();
-    section.player = rider;
-    section.camer = spawn("StuntView");
-    section.coll = spawn("Coll");
-    section.coll1 = spawn("Coll1");
-    section.coll2 = spawn("Coll2");
-    section.coll3 = spawn("Coll3");
-    section.use = {spawn("Use0"), spawn("Use1")};
-    for (Object* each_object : {&*section.camer, &*section.coll, &*section.coll2, &*section.use[0], &*section.use[1]})
-      each_object->set_active(false);
-    run_frames(1);
+    freez& section = airborne_section(rider);
 
     section.on_trigger_enter(pad(each.start));
     EXPECT_FALSE(body.use_gravity);
@@ -114,6 +122,42 @@ TEST_F(StuntPads, TheAirborneSectionTakesTheWeightAwayAndGivesItBack) {
     EXPECT_FALSE(section.camer->active());
     EXPECT_FALSE(section.use[each.used]->active());
     EXPECT_EQ(state().down, each.sets_down);
+  }
+}
+
+/// A flight that never meets its end pad (no boost, so it drifts past the landing) still gets its weight back: on a
+/// touch once it is properly aloft, or when it has flown longer than a gap could need. Either way the body's own
+/// angular drag comes back.
+TEST_F(StuntPads, AFlightThatMissesItsEndPadComesDownAllTheSame) {
+  struct Case {
+    const char* name;
+    float touch_after;  ///< Seconds aloft before it touches a deck; negative for no touch.
+    float then_wait;
+    bool weighs;
+  };
+  for (const Case& each :
+       {Case{"touch while leaving the deck", 0.1f, 0, false}, Case{"touch down on a deck", 1, 0, true},
+        Case{"no touch, still in range", -1, 3, false}, Case{"no touch, flown too long", -1, 4.2f, true}}) {
+    SCOPED_TRACE(each.name);
+    Object& rider = spawn(each.name);
+    Rigidbody& body = rider.add<Rigidbody>();
+    body.angular_drag = 2;
+    freez& section = airborne_section(rider);
+    section.on_trigger_enter(pad("force"));
+    ASSERT_FALSE(body.use_gravity);
+    if (each.touch_after >= 0) {
+      run_seconds(each.touch_after);
+      section.on_collision_enter({pad("deck", false), *find("deck"), Vec3{0}, {}});
+    }
+    run_seconds(each.then_wait);
+    EXPECT_EQ(body.use_gravity, each.weighs);
+    EXPECT_FLOAT_EQ(body.angular_drag, each.weighs ? 2 : freez::flight_drag);
+    if (each.weighs) {
+      EXPECT_FLOAT_EQ(body.mass, freez::landing_mass);
+      EXPECT_FALSE(section.camer->active());
+      EXPECT_FALSE(section.use[0]->active());
+    }
+    rider.set_active(false);
   }
 }
 

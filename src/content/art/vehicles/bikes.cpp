@@ -122,14 +122,26 @@ MeshPtr crank_mesh() {
   return kit.finish();
 }
 
-/// A motorbike's rider wears its colours.
+/// A motorbike's rider wears its colours. A cyclist is slighter, to suit the thin frame, and reaches down to the
+/// cranks with legs that stay still while the pedals turn.
 MeshPtr rider_mesh(BikeKind kind, const BikeDesign& design, Color paint) {
   MeshKit kit;
+  const bool cyclist = kind == BikeKind::bicycle;
+  const float build = cyclist ? 0.78f : 1;  ///< Of the trunk and head.
   const Vec3 grip = design.grip - design.seat;
-  const PersonLook look{.top = kind == BikeKind::motorbike ? paint : palette::yellow,
-                        .hair = kind == BikeKind::motorbike ? PersonLook::Hair::cap : PersonLook::Hair::cropped};
-  kit.mirrored([&] { kit.rod({0.2f, 0.46f, 0.02f}, grip, 0.045f, look.skin, 4); });
-  const auto lean_forward = kit.at(Vec3{0}, {14, 0, 0});
+  const PersonLook look{.top = cyclist ? palette::yellow : paint,
+                        .hair = cyclist ? PersonLook::Hair::cropped : PersonLook::Hair::cap};
+  kit.mirrored([&] { kit.rod(Vec3{0.2f, 0.46f, 0.02f} * build, grip, 0.045f * build, look.skin, 4); });
+  if (cyclist) {
+    const Vec3 crank = Vec3{0, crank_height, 0} - design.seat;
+    kit.mirrored([&] {
+      const Vec3 hip{0.09f, 0.04f, 0.04f}, knee{0.12f, -0.05f, 0.4f}, foot = crank + Vec3{0.13f, -0.02f, 0.06f};
+      kit.rod(hip, knee, 0.06f, look.bottom, 5);
+      kit.rod(knee, foot, 0.045f, look.bottom, 5);
+      kit.box(foot + Vec3{0, -0.03f, 0.04f}, {0.08f, 0.06f, 0.18f}, palette::charcoal);
+    });
+  }
+  const auto lean_forward = kit.at(Vec3{0}, {14, 0, 0}, Vec3{build});
   add_seated_person(kit, look);
   return kit.finish();
 }

@@ -7,10 +7,14 @@
 #include "content/campaigns/stunt/stunt_course.h"
 #include "content/campaigns/stunt/stunt_levels.h"
 #include "content/campaigns/supplies.h"
+#include "content/hud/widgets.h"
 #include "content/worlds/scene_parts.h"
 #include "controllers/car/car_recovery.h"
+#include "controllers/minimap/minimap.h"
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
 #include "game/opponents/creature.h"
 #include "game/opponents/fire_zone.h"
 #include "game/opponents/stunt_props.h"
@@ -108,8 +112,8 @@ const Ride rides[] = {
      .coin_rows = 12},
     {.level = 10,
      .title = "Gander Run",
-     .text = "The farm's great gander wants you off its orchard! It flies straight at you, so keep moving: past the "
-             "jacks, rakes and drums, across the gap and the falling bridge, through the reset posts to the flag.",
+     .text = "The farm's great gander wants you off its orchard, and it comes from behind! Keep moving, past "
+             "every hazard, to the flag.",
      .bends = {{{-90, 60}, 5},
                {{-15, 60}, 6},
                {{-15, 92}, 7},
@@ -133,7 +137,8 @@ constexpr float corner_radius = 10;
 constexpr float half_lane = 1.3f;  ///< Metres from the centre line to the middle of a half of the deck.
 constexpr float swerve_reach = 8;  ///< Metres before and after a hazard over which the way moves clear of it.
 constexpr float way_spacing = 2;   ///< Metres between the way's points.
-constexpr float gander_delay = 6;  ///< Seconds before the gander takes off.
+/// Seconds before the gander takes off: it comes close as the mission text goes, so that the hint line shows it.
+constexpr float gander_delay = 10;
 
 float along(const TrailLine& line, const Spot& spot) { return line.along_leg(spot.leg, spot.metres); }
 Span span_of(const TrailLine& line, const Stretch& stretch) {
@@ -220,8 +225,13 @@ std::function<Pose(const Pose&)> back_on_the_trail(const Ride& ride, const Trail
 }
 
 /// The gander waits in its field a moment, then flies straight at the rider; catching them throws them off and loses
-/// the level. Continue sends it back to its field to come again.
-void add_gander(Stage& stage, Object& course, Object& bike, Vec2 field, const TrailLine& line) {
+/// the level. Continue sends it back to its field to come again. While it closes in, the hint line says so, its
+/// minimap icon pulses and it honks, since it mostly comes from behind, where the rider cannot see it.
+Alarm add_gander(Stage& stage, Object& course, Object& bike, Vec2 field, const TrailLine& line) {
+  constexpr float alarm_within = 45;   ///< Metres.
+  constexpr float urgent_within = 22;  ///< Metres: it outranks the hazards' hints.
+  constexpr float honk_every = 2.5f;   ///< Seconds.
+  constexpr float pulse_rate = 3;      ///< Pulses a second.
   const Vec3 from{field.x, line.pose_at(0).position.y, field.y};
   const Vec3 towards = bike.position() - from;
   const float facing = glm::degrees(std::atan2(towards.x, towards.z));
@@ -237,6 +247,27 @@ void add_gander(Stage& stage, Object& course, Object& bike, Vec2 field, const Tr
     chase.speed = game::attack::run_speed;
     gander.get<Animation>().play();
   });
+
+  auto distance = [&chase, &gander, bike = ObjectRef(bike)]() -> std::optional<float> {
+    if (!chase.enabled() || chase.check) return std::nullopt;
+    return glm::length(flat(bike->position() - gander.position()));
+  };
+  auto& icon = gander.get<controllers::MapIcon>();
+  gander.add<ui::EachFrame>(
+      [distance, &icon, &honk = gander.get<AudioSource>(), size = icon.size, next_honk = 0.0]() mutable {
+        const std::optional<float> closing = distance();
+        const double now = game_clock().now();
+        if (!closing || *closing > alarm_within) {
+          icon.size = size;
+          return;
+        }
+        icon.size = size * (1.4f + 0.4f * float(std::sin(now * pulse_rate * 2 * glm::pi<double>())));
+        if (now >= next_honk) {
+          honk.play();
+          next_honk = now + honk_every;
+        }
+      });
+  return {distance, "The gander is coming! Keep pedalling!", urgent_within, alarm_within};
 }
 
 /// What the hint line says before each hazard.
@@ -289,13 +320,14 @@ void build_ride(Stage& stage, int level) {
   if (!ride.fires.empty()) add_burning(stage, bike, *damage.fire);
   if (!ride.drums.empty()) bike.add<game::newhadel>();
   if (ride.reset_to) add_resets(course, bike, pose_of(line, *ride.reset_to, 0));
-  if (ride.gander_from) add_gander(stage, course, bike, *ride.gander_from, line);
+  std::optional<Alarm> gander;
+  if (ride.gander_from) gander = add_gander(stage, course, bike, *ride.gander_from, line);
   bike.get<controllers::CarRecovery>().choose_place = back_on_the_trail(ride, line, open);
 
   const float finish = line.length() - 4;
   const std::vector<Vec3> way = way_of(ride, line, finish);
   Object& flag = add_finish_flag(stage, bike, line.pose_at(finish), way);
-  add_warnings(flag, bike, warnings_on(ride, line));
+  add_warnings(flag, bike, warnings_on(ride, line), std::move(gander));
   add_coins(stage, way, ride.coin_rows, {.gap = 3});
   set_the_scene(stage, {.weather = ride.weather, .title = ride.title, .text = ride.text});
 }

@@ -18,8 +18,11 @@ namespace content::stunt_trail {
 namespace {
 
 constexpr float deck_thickness = 0.3f, rail_height = 0.9f;
-constexpr float joint = 0.5f;       ///< Metres that each piece of deck runs on under the next, to close the bends.
-constexpr float post_spacing = 7;   ///< Metres between the posts under the deck.
+constexpr float joint = 0.5f;      ///< Metres that each piece of deck runs on under the next, to close the bends.
+constexpr float post_spacing = 7;  ///< Metres between the posts under the deck.
+/// Metres between the lines between boards, and between the rails' posts: the trail is seen whole from up here, so
+/// its trim is kept sparse.
+constexpr float board_line_spacing = 2.5f, rail_post_spacing = 5;
 constexpr int steps_in_a_bend = 6;  ///< Pieces of straight deck that round a corner.
 /// Of the falling bridge, along the trail: one falls each 0.35 s, so the fall runs along at some 20 km/h.
 constexpr float plank_length = 2;
@@ -57,7 +60,7 @@ void add_piece(Object& parent, MeshKit& slab, MeshKit& kit, Vec3 from, Vec3 to, 
     const auto slab_frame = slab.at(centre, euler);
     slab.box({0, -deck_thickness / 2, 0}, {trail_width, deck_thickness, boards}, palette::wood);
     const auto frame = kit.at(centre, euler);
-    for (float z = -boards / 2 + 0.5f; z < boards / 2; z += 1.5f)
+    for (float z = -boards / 2 + 0.5f; z < boards / 2; z += board_line_spacing)
       kit.tile({0, 0.01f, z}, {trail_width - 0.8f, 0.06f}, palette::wood.shaded(0.78f));
     // The kerb's stripes: red on white, along both edges.
     for (const float x : {-trail_width / 2 + 0.2f, trail_width / 2 - 0.2f}) {
@@ -68,7 +71,7 @@ void add_piece(Object& parent, MeshKit& slab, MeshKit& kit, Vec3 from, Vec3 to, 
     for (const float x : {-trail_width / 2, trail_width / 2}) {
       kit.box({x, rail_height, 0}, {0.14f, 0.12f, length}, palette::white);
       if (length > 4) kit.box({x, rail_height / 2, 0}, {0.06f, 0.06f, length}, palette::white.shaded(0.85f));
-      for (float z = -length / 2; z <= length / 2 + 0.01f; z += 3.5f)
+      for (float z = -length / 2; z <= length / 2 + 0.01f; z += rail_post_spacing)
         kit.block({x, 0, z}, {0.12f, rail_height, 0.12f}, palette::white);
     }
   }

@@ -71,7 +71,7 @@ game::damager& add_damage_bar(Stage& stage, Object& bike) {
   Object& group = ui::add_group(corner, "Damage", {-ui::margin - 1.5f, -ui::margin - 2 * ui::smallest_button - 1.3f});
   constexpr Vec2 size{2.2f, 0.34f};
   ui::add_sprite(group, "Badge", {-size.x / 2 - 0.35f, 0}, Vec2{0.6f},
-                 {.fill = palette::red, .corner = 1, .rim = colors::white, .icon = icons::bike});
+                 {.fill = palette::red, .corner = 1, .rim = colors::white, .icon = icons::cycle});
   ui::add_text(group, "YOUR BIKE", {0, 0.42f}, ui::outlined(0.3f));
   auto& bar = ui::add_bar<ClippedSprite>(group, Vec2{0}, size, palette::green);
 
@@ -133,22 +133,31 @@ Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vecto
   return flag;
 }
 
-void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings) {
+void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings, std::optional<Alarm> alarm) {
   auto& target = goal.get<game::Goal>();
-  goal.add<ui::EachFrame>([&target, bike = ObjectRef(bike), warnings = std::move(warnings), usual = target.hint] {
-    const Vec3 at = bike->position(), ahead = bike->forward();
-    // The nearest place ahead.
-    const Warning* coming = nullptr;
-    float nearest = warning_distance;
-    for (const Warning& warning : warnings) {
-      const Vec3 offset = flat(warning.place - at);
-      if (glm::length(offset) < nearest && glm::dot(offset, ahead) > 0) {
-        nearest = glm::length(offset);
-        coming = &warning;
-      }
-    }
-    target.hint = coming ? coming->hint : usual;
-  });
+  goal.add<ui::EachFrame>(
+      [&target, bike = ObjectRef(bike), warnings = std::move(warnings), alarm = std::move(alarm), usual = target.hint] {
+        const std::optional<float> closing = alarm ? alarm->distance() : std::nullopt;
+        if (closing && *closing < alarm->outranks_within) {
+          target.hint = alarm->hint;
+          return;
+        }
+        const Vec3 at = bike->position(), ahead = bike->forward();
+        // The nearest place ahead.
+        const Warning* coming = nullptr;
+        float nearest = warning_distance;
+        for (const Warning& warning : warnings) {
+          const Vec3 offset = flat(warning.place - at);
+          if (glm::length(offset) < nearest && glm::dot(offset, ahead) > 0) {
+            nearest = glm::length(offset);
+            coming = &warning;
+          }
+        }
+        if (coming)
+          target.hint = coming->hint;
+        else
+          target.hint = closing && *closing < alarm->shows_within ? alarm->hint : usual;
+      });
 }
 
 void set_the_scene(Stage& stage, const Scene& scene) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,14 @@ struct Warning {
 /// Within `warning_distance` before each place, the hint line under the clock says what to do there, and otherwise
 /// what the goal says.
 inline constexpr float warning_distance = 28;  ///< Metres.
-void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings);
+/// Something that closes in on the rider, such as a creature: within `outranks_within` metres its hint comes before
+/// the places', and within `shows_within` it shows when no place is near.
+struct Alarm {
+  std::function<std::optional<float>()> distance;  ///< Metres to the rider, nothing while it is not coming.
+  std::string hint;
+  float outranks_within, shows_within;
+};
+void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings, std::optional<Alarm> alarm = {});
 
 /// What every Stunt Trail level ends its building with: the weather and the opening card with the typed mission
 /// text. The Farm's traffic and people come with the stage.
