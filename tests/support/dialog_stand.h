@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 
 namespace game {
 using namespace engine;
@@ -24,6 +25,14 @@ inline GameController& add_dialog_stand() {
   controller.controls1 = Slots(GameController::Extra::slots, spawn("Control"));
   controller.map = spawn("Map");
   return controller;
+}
+
+/// An empty scene and a fresh record at `level`, with the stand above in it.
+inline GameController& start_bare_level(int level) {
+  scene().unload();
+  state() = GameManager{};
+  state().i_CurrentLevel = level;
+  return add_dialog_stand();
 }
 
 }  // namespace game

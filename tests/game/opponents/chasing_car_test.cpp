@@ -17,10 +17,7 @@ namespace {
 class ChasingCar : public EngineTest {
  protected:
   void start(int level) {
-    scene().unload();
-    state() = GameManager{};
-    state().i_CurrentLevel = level;
-    add_dialog_stand();
+    start_bare_level(level);
 
     Object& chaser = spawn("Chaser", {0, 0, -20});
     chaser.add<BoxCollider>(Vec3{2, 1.5f, 4}, y_axis);

@@ -20,10 +20,7 @@ namespace {
 class StuntHazards : public EngineTest {
  protected:
   void start(int level) {
-    scene().unload();
-    state() = GameManager{};
-    state().i_CurrentLevel = level;
-    add_dialog_stand();
+    start_bare_level(level);
 
     bike = &spawn("Bike");
     bike->set_tag("myCar");
