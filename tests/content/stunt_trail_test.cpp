@@ -134,7 +134,7 @@ TEST_F(StuntTrail, TheWayAndTheHintLineLeadPastEachGadget) {
   };
   const Ahead gadgets[] = {{1, "slowPad", "The blue pad slows the world down"},
                            {2, "Bumper", "Weave past the red post!"},
-                           {3, "forcePad", "Ride straight onto the pad to fly the gap!"},
+                           {3, "forcePad", "Hit the pad straight to fly the gap!"},
                            {4, "StrawFire", "Steer round the burning straw!"}};
   for (const auto& [level, gadget, hint] : gadgets) {
     SCOPED_TRACE(gadget);

@@ -16,6 +16,7 @@
 #include "game/opponents/arena_pickups.h"
 #include "game/opponents/arena_weapons.h"
 #include "game/opponents/pointer_gun.h"
+#include "support/dialog_stand.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -30,18 +31,7 @@ class Arena : public EngineTest {
   Arena() {
     state() = GameManager{};
     state().i_CurrentLevel = 2;
-    for (const char* name : {"PauseBtn", "TimerBg", "TimerText"}) {
-      Object& widget = spawn(name);
-      widget.add<Sprite>(Vec2{1}, Look{});
-      if (std::string_view(name) == "PauseBtn") widget.add<Button>(Vec2{1});
-    }
-    for (const char* dialog : {"LevelCompleteDialog", "GameOverDialog", "LevelOverDialog"}) spawn(dialog, {0, 10, 0});
-    Object& play = spawn("GamePlay");
-    auto& controller = play.add<GameController>();
-    controller.set_enabled(false);
-    controller.controls = Slots(GameController::Driving::slots, part());
-    controller.controls1 = Slots(GameController::Extra::slots, part());
-    controller.map = part();
+    add_dialog_stand({"LevelCompleteDialog", "GameOverDialog", "LevelOverDialog"}, 10);
     spawn("PlayerFilling").add<Image>(Vec2{1}, Look{});
     spawn(std::string(wreck_anchor), {0, -877, 0});
 

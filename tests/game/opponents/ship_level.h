@@ -9,6 +9,7 @@
 #include "game/core/game_controller.h"
 #include "game/opponents/ship_battles.h"
 #include "game/vehicles/ship_controls.h"
+#include "support/dialog_stand.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -23,19 +24,7 @@ class ShipLevel : public EngineTest {
     state() = GameManager{};
     state().i_CurrentLevel = level;
     for (const char* effect : {"Explosion", "Splash"}) scene().define_template(effect, [](Object&) {});
-    for (const char* name : {"PauseBtn", "TimerBg", "TimerText"}) {
-      Object& widget = spawn(name);
-      widget.add<Sprite>(Vec2{1}, Look{});
-      if (std::string_view(name) == "PauseBtn") widget.add<Button>(Vec2{1});
-    }
-    for (const char* dialog : {"LevelCompleteDialog", "GameCompleteDialog", "GameOverDialog"}) spawn(dialog);
-
-    Object& play = spawn("GamePlay");
-    auto& controller = play.add<GameController>();
-    controller.set_enabled(false);
-    controller.controls = Slots(GameController::Driving::slots, part());
-    controller.controls1 = Slots(GameController::Extra::slots, part());
-    controller.map = part();
+    Object& play = add_dialog_stand({"LevelCompleteDialog", "GameCompleteDialog", "GameOverDialog"}, 0).object();
 
     phases = &play.add<controlshide>();
     phases->controls = Slots(4, ObjectRef());

@@ -167,22 +167,6 @@ std::vector<Vec3> way_of(const Ride& ride, const TrailLine& line, float finish) 
   return way;
 }
 
-/// The bike's weightless flight over a gap; the stunt view is the ordinary one.
-void add_flight(Object& bike) {
-  auto& flight = bike.add<game::freez>();
-  flight.player = bike;
-  flight.camer = flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
-  flight.use = spare_slots(2);
-}
-
-/// A burning cart sets the bike alight with the flames of its damage bar's wreck.
-void add_burning(Stage& stage, Object& bike, Object& flames) {
-  auto& burning = bike.add<game::fires>();
-  burning.fir = {flames, flames};
-  burning.controls = stage.controller.controls;
-  burning.timer = *find("TimerText");
-}
-
 /// A reset post puts the bike at a fixed place within its parent: the bike hangs under an anchor that makes that
 /// place the reset point on the trail, facing along it.
 void add_resets(Object& course, Object& bike, const Pose& reset) {
@@ -276,15 +260,14 @@ std::vector<Warning> warnings_on(const Ride& ride, const TrailLine& line) {
   auto warn = [&](const std::vector<Spot>& spots, const char* hint) {
     for (const Spot& spot : spots) warnings.push_back({pose_of(line, spot, 0).position, hint});
   };
-  warn(ride.jacks, "A jack pumps up ahead: pass on the clear side!");
-  warn(ride.rakes, "A hay rake sweeps the boards: keep to the far side!");
+  warn(ride.jacks, "Jack ahead: pass on the clear side!");
+  warn(ride.rakes, "Hay rake ahead: keep to the far side!");
   warn(ride.drums, "Steer round the spinning drum!");
   warn(ride.resets, "Miss the teal post, or back you go!");
   warn(ride.fires, "Steer round the burning cart!");
   warn(ride.slows, "The blue pad slows the world down");
   for (const Stretch& gap : ride.gaps)
-    warnings.push_back(
-        {line.pose_at(span_of(line, gap).from - 2).position, "Ride straight onto the pad to fly the gap!"});
+    warnings.push_back({line.pose_at(span_of(line, gap).from - 2).position, "Hit the pad straight to fly the gap!"});
   if (ride.bridge)
     warnings.push_back({line.pose_at(span_of(line, *ride.bridge).from).position, "The bridge is falling: keep going!"});
   return warnings;
@@ -316,7 +299,7 @@ void build_ride(Stage& stage, int level) {
   Object& bike = add_rider(stage, line.pose_at(3));
   bike.add<game::force>();
   game::damager& damage = add_damage_bar(stage, bike);
-  if (!ride.gaps.empty()) add_flight(bike);
+  if (!ride.gaps.empty()) add_flight(stage, course, bike);
   if (!ride.fires.empty()) add_burning(stage, bike, *damage.fire);
   if (!ride.drums.empty()) bike.add<game::newhadel>();
   if (ride.reset_to) add_resets(course, bike, pose_of(line, *ride.reset_to, 0));

@@ -258,34 +258,6 @@ void add_gap(Object& parent, const Trail& trail, int stretch) {
   add_trigger<BoxCollider>(landing, Vec3{deck_width, 4, 2}, Vec3{0, 1, 0});
 }
 
-/// The bike's weightless flight over a gap, seen from beside the gap by the stunt camera, which keeps level with the
-/// rider while the bike spins. A banner cheers the flight, which takes the place of the mission card.
-void add_flight(Stage& stage, Object& parent, Object& bike) {
-  auto& flight = bike.add<game::freez>();
-  flight.player = bike;
-  Object& camera = parent.add_child("StuntCamera");
-  auto& lens = camera.add<Camera>();
-  lens.depth = cut_scene_depth;
-  lens.field_of_view = 55;
-  camera.add<ui::EachFrame>([&camera, &body = bike.get<Rigidbody>()] {
-    const Vec3 along = normalize_or(flat(body.velocity()), body.object().forward());
-    camera.set_position(body.object().position() + right_of(along) * 7.f + y_axis * 1.6f - along * 2.5f);
-    camera.look_at(body.object().position() + along * 2.5f);
-    if (const ObjectRef card = find("BgMission")) card->set_active(false);
-  });
-  camera.set_active(false);
-  flight.camer = camera;
-
-  Object& banner = ui::add_group(ui::add_anchor(stage.hud.playing, {0, 1}), "Airborne", {3, -3.4f});
-  TextStyle style = ui::outlined(1);
-  style.color = palette::yellow;
-  ui::add_text(banner, "AIRBORNE!", Vec2{0}, style);
-  banner.set_active(false);
-  flight.use = spare_slots(2);
-  flight.use.put(0, banner);
-  flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
-}
-
 /// A heap of burning straw on the deck, and the volume that sets the bike alight.
 void add_straw_fire(Object& parent, const Trail& trail, const Spot& spot) {
   const Pose pose = pose_of(trail, spot);
@@ -314,21 +286,6 @@ void add_finish_arch(Object& parent, const Trail& trail, Vec2 line, Vec2 ahead) 
     }
   }
   arch.add<MeshRenderer>(kit.finish());
-}
-
-/// The bike's flames and what a fire takes from the player.
-void add_burning(Stage& stage, Object& bike) {
-  auto& burning = bike.add<game::fires>();
-  Object& flames = add_fire(bike, {0, 0.9f, 0}, 1.2f);
-  flames.set_active(false);
-  burning.fir = {flames, flames};
-  burning.controls = stage.controller.controls;
-  burning.timer = *find("TimerText");
-  // Continue puts the flames out.
-  stage.controller.object().add<OnMessage>("afterover", [&burning, flames = ObjectRef(flames)] {
-    burning.check = burning.check1 = false;
-    flames->set_active(false);
-  });
 }
 
 /// Where Continue puts the rider back: at the last point of the way, at or before where the bike last rode freely,
@@ -365,8 +322,8 @@ std::function<Pose(const Pose&)> back_on_the_trail(const Trail& trail, const std
 std::vector<Warning> warnings_on(const Trail& trail) {
   std::vector<Warning> warnings;
   for (const int gap : trail.gaps) {
-    warnings.push_back({pose_of(trail, {gap - 1, pad_before_gap(trail, gap).along}).position,
-                        "Ride straight onto the pad to fly the gap!"});
+    warnings.push_back(
+        {pose_of(trail, {gap - 1, pad_before_gap(trail, gap).along}).position, "Hit the pad straight to fly the gap!"});
   }
   for (const Pad& pad : trail.pads) {
     warnings.push_back({pose_of(trail, {pad.stretch, pad.along}).position, pad.tag == "slow"
@@ -410,7 +367,11 @@ void build_trail(Stage& stage, int level) {
   Object& bike = add_rider(stage, {at(trail, first + glm::normalize(second - first) * 3.f), heading});
   bike.add<game::force>();
   if (!trail.gaps.empty()) add_flight(stage, course, bike);
-  if (!trail.fires.empty()) add_burning(stage, bike);
+  if (!trail.fires.empty()) {
+    Object& flames = add_fire(bike, {0, 0.9f, 0}, 1.2f);
+    flames.set_active(false);
+    add_burning(stage, bike, flames);
+  }
   if (!trail.bumpers.empty()) add_damage_bar(stage, bike);
 
   // The way runs along the deck's centre line, a couple of metres between points.

@@ -7,6 +7,7 @@
 #include "content/campaigns/story.h"
 #include "content/hud/icons.h"
 #include "content/hud/widgets.h"
+#include "content/worlds/scene_parts.h"
 #include "controllers/car/car_recovery.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
@@ -18,8 +19,10 @@
 #include "game/core/hud.h"
 #include "game/core/level_steps.h"
 #include "game/missions/loss_triggers.h"
+#include "game/opponents/fire_zone.h"
 #include "game/scenery/props.h"
 #include "game/scenery/route_guide.h"
+#include "game/vehicles/stunt_pads.h"
 
 namespace content::stunt_trail {
 namespace {
@@ -86,6 +89,44 @@ game::damager& add_damage_bar(Stage& stage, Object& bike) {
   damage.controls = stage.controller.controls;
   stage.controller.object().add<OnMessage>("afterover", [&damage] { damage.patch_up(patched_up); });
   return damage;
+}
+
+void add_flight(Stage& stage, Object& parent, Object& bike) {
+  auto& flight = bike.add<game::freez>();
+  flight.player = bike;
+  Object& camera = parent.add_child("StuntCamera");
+  auto& lens = camera.add<Camera>();
+  lens.depth = cut_scene_depth;
+  lens.field_of_view = 55;
+  camera.add<ui::EachFrame>([&camera, &body = bike.get<Rigidbody>()] {
+    const Vec3 along = normalize_or(flat(body.velocity()), body.object().forward());
+    camera.set_position(body.object().position() + right_of(along) * 7.f + y_axis * 1.6f - along * 2.5f);
+    camera.look_at(body.object().position() + along * 2.5f);
+    if (const ObjectRef card = find("BgMission")) card->set_active(false);
+  });
+  camera.set_active(false);
+  flight.camer = camera;
+
+  Object& banner = ui::add_group(ui::add_anchor(stage.hud.playing, {0, 1}), "Airborne", {3, -3.4f});
+  TextStyle style = ui::outlined(1);
+  style.color = palette::yellow;
+  ui::add_text(banner, "AIRBORNE!", Vec2{0}, style);
+  banner.set_active(false);
+  flight.use = spare_slots(2);
+  flight.use.put(0, banner);
+  flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
+}
+
+void add_burning(Stage& stage, Object& bike, Object& flames) {
+  auto& burning = bike.add<game::fires>();
+  burning.fir = {flames, flames};
+  burning.controls = stage.controller.controls;
+  burning.timer = *find("TimerText");
+  // Continue puts the flames out.
+  stage.controller.object().add<OnMessage>("afterover", [&burning, flames = ObjectRef(flames)] {
+    burning.check = burning.check1 = false;
+    flames->set_active(false);
+  });
 }
 
 Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way) {

@@ -20,6 +20,14 @@ Object& add_rider(Stage& stage, const Pose& start);
 /// loses the level, and Continue patches it up to half a bar.
 game::damager& add_damage_bar(Stage& stage, Object& bike);
 
+/// The bike's weightless flight over a gap (its pads are tagged "force" and "force1"), seen from beside the gap by the
+/// stunt camera, which keeps level with the rider while the bike spins. A banner cheers the flight, which takes the
+/// place of the mission card.
+void add_flight(Stage& stage, Object& parent, Object& bike);
+
+/// What a fire does to the bike: it shows `flames` on it and loses the level; Continue puts them out.
+void add_burning(Stage& stage, Object& bike, Object& flames);
+
 /// The flag at the end of a trail, which the Goal leads to along `way`, and the finish: riding up to the flag wins
 /// the level, seen through the finish camera that swings round the rider; at the end of its swing the level
 /// controller shows the level complete. Returns the flag, the Goal's object.
