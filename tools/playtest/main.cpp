@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
   add_size(career, options);
   add_command("loads", "Loads levels again and again, watching the memory", playtest::loads)
       .add_option("count", options.level, "Of loads; 200 if not given");
-  add_command("components", "Plays everything once, counting the runs of each component class", playtest::components);
+  add_command("components",
+              "Plays everything once, counting the runs of each component class; fails on one that never ran",
+              playtest::components);
   CLI::App& bench = add_command("bench", "Measures a drawn and a headless run", playtest::bench);
   add_level_choice(bench, options);
   add_size(bench, options);

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/scene/component.h"
+#include "playtest/commands/component_catalogue.h"
 #include "playtest/commands/runs.h"
 
 namespace playtest {
@@ -34,8 +35,14 @@ bool components(const Options& options) {
         all_well &= !result.contains("crashed") && result.value("aborted_handlers", 0) == 0;
         for (const auto& [name, runs] : result["runs"].items()) totals[name] += runs.get<uint64_t>();
       });
-  for (const auto& [name, runs] : totals)
-    print_line({{"name", name.substr(std::string_view("game::").size())}, {"runs", runs}});
+  // Every class of the catalogue is printed, and any that it lacks, so that a new class is seen too.
+  std::map<std::string, uint64_t> runs_by_name;
+  for (std::string_view name : game_component_classes()) runs_by_name[std::string(name)] = 0;
+  for (const auto& [name, runs] : totals) runs_by_name[name.substr(std::string_view("game::").size())] = runs;
+  for (const auto& [name, runs] : runs_by_name) {
+    print_line({{"name", name}, {"runs", runs}});
+    all_well &= runs > 0;
+  }
   return all_well;
 }
 
