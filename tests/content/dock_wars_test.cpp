@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "controllers/paths/path_follower.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -55,6 +56,20 @@ TEST_F(DockWars, TheChaserWrecksACarThatSitsStillAndContinueGoesOnWithTheCarPatc
   ASSERT_TRUE(continue_after_loss());
   EXPECT_GT(game::state().barfilling, 0) << "one more knock does not end it at once";
   ASSERT_TRUE(run_until([] { return game::state().gameover; }, 150)) << "but it can be lost again";
+}
+
+TEST_F(DockWars, TheRainIsHeardWhileItFallsAndStopsWithIt) {
+  open(content::docks(), 6);  // in the rain
+  const ObjectRef rain = find("Rain");
+  ASSERT_TRUE(rain && rain->active());
+  run_frame();
+  EXPECT_TRUE(rain->get<AudioSource>().is_playing());
+  rain->set_active(false);
+  run_frame();
+  EXPECT_FALSE(rain->get<AudioSource>().is_playing());
+  rain->set_active(true);
+  run_frame();
+  EXPECT_TRUE(rain->get<AudioSource>().is_playing());
 }
 
 TEST_F(DockWars, TheDuelsGateRisesOnlyOnceTheDriveBeginsAndHoldsTheCarsTillItIsUp) {

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "content/campaigns/works_yard.h"
 #include "content/hud/machine_controls.h"
 #include "content/worlds/scene_parts.h"
 #include "controllers/camera/follow_camera.h"
@@ -25,6 +24,7 @@
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/hands.h"
 #include "playtest/session.h"
+#include "support/works_yard.h"
 
 namespace content {
 namespace {

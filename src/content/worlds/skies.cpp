@@ -1,5 +1,7 @@
 #include "content/worlds/skies.h"
 
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
@@ -13,6 +15,15 @@ class AheadOfCamera final : public Behaviour {
   void on_late_update() override {
     if (const Ref<Camera> camera = Camera::main())
       object().set_position(camera->object().to_world({0, 0, 17}) + y_axis * 8.f);
+  }
+};
+
+/// Keeps its object's sound going while the object is active, so that the rain is heard whenever it falls.
+class HeardWhileActive final : public Behaviour {
+ public:
+  void on_update() override {
+    auto& sound = object().get<AudioSource>();
+    if (!sound.is_playing()) sound.play();
   }
 };
 
@@ -77,6 +88,10 @@ Object& add_rain(Object& parent) {
                                             .start_color = drop,
                                             .end_color = drop,
                                             .streak_seconds = 0.06f});
+  auto& patter = rain.add<AudioSource>(sounds::rain());
+  patter.loop = true;
+  patter.volume = 0.7f;
+  rain.add<HeardWhileActive>();
   return rain;
 }
 

@@ -46,11 +46,6 @@ int atmcard::amount_for(int level) {
   return row ? row->amount : 0;
 }
 
-int atmcard::fast_cash_option(int level) {
-  const FastCash* row = fast_cash_at(level);
-  return row ? row->option : 0;
-}
-
 SlotSet atmcard::notes_for(int way, int option, int amount) {
   if (way == fast_cash) return option >= 1 && option <= cash_slots ? SlotSet{option - 1} : SlotSet{};
   if (way != typed_amount) return {};

@@ -34,8 +34,6 @@ class atmcard final : public Behaviour {
 
   /// The amount that a level asks for; 0 where none.
   static int amount_for(int level);
-  /// The fast-cash option that a level accepts; 0 where fast cash is not offered.
-  static int fast_cash_option(int level);
   /// The `cash` slots that come out.
   static SlotSet notes_for(int way, int option, int amount);
 

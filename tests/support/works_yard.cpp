@@ -1,4 +1,4 @@
-#include "content/campaigns/works_yard.h"
+#include "support/works_yard.h"
 
 #include "content/campaigns/campaigns.h"
 #include "content/campaigns/machines.h"
