@@ -123,16 +123,17 @@ Object& add_dialog(Object& canvas, GameController& controller, const DialogPlan&
 /// watched to its end, then the controller's operation runs. It shows only while the offer would change something.
 void add_advert_key(Object& card, std::string name, float side, char32_t icon, std::string word,
                     std::function<bool()> useful, Action reward) {
-  constexpr Vec2 size{2.3f, smallest_button};
+  // In the corner, clear of the emblem and the title.
+  constexpr Vec2 size{1.8f, smallest_button};
   Object& shown = add_shown_while(card, name + "Offer", std::move(useful));
-  Button& key = add_button(shown, std::move(name), {side * 2.45f, 2.55f}, size, key_look(palette::orange, 0.45f),
+  Button& key = add_button(shown, std::move(name), {side * 2.62f, 2.62f}, size, key_look(palette::orange, 0.45f),
                            [reward = std::move(reward)] {
                              game::adverts::show_rewarded([reward](bool rewarded) {
                                if (rewarded) reward();
                              });
                            });
-  add_icon(key.object(), icon, {-0.62f, 0}, 0.7f);
-  add_text(key.object(), std::move(word), {0.38f, 0}, {.size = 0.46f, .fit_width = 1.3f});
+  add_icon(key.object(), icon, {-0.47f, 0}, 0.6f);
+  add_text(key.object(), std::move(word), {0.3f, 0}, {.size = 0.38f, .fit_width = 1.0f});
 }
 
 Object& add_loading_panel() {
