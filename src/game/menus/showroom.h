@@ -46,7 +46,7 @@ class carunlocking final : public Behaviour {
   void connection() { connect->set_active(false); }
   /// Lets a drag swing the moving view round the table (its MoveCam).
   void camtrue();
-  /// Ask for the rewarded advert that opens the car shown, or that earns coins; the reward comes to `unlock` or
+  /// Ask for the rewarded advert that opens the car shown, or that earns coins: the reward goes to `unlock` or
   /// `unlock1`, and an advert that ends without one to `ads` or `ads1`, which do nothing.
   void adforunlock();
   void adfordollars();
@@ -63,7 +63,7 @@ class carunlocking final : public Behaviour {
   ObjectRef unloc;       ///< The unlock button of a car that opens through the reward.
   ObjectRef buy;         ///< The buy button of one that is sold.
   ObjectRef sel;         ///< The drive button of an open car.
-  ObjectRef connect;     ///< A hint beside it, for the first four cars.
+  ObjectRef connect;     ///< The hint to drag, beside it for the first four cars.
   ObjectRef pop1;        ///< Tells how a reward car opens.
   ObjectRef pop2;        ///< Tells what a car for sale costs.
   ObjectRef enough;      ///< The not-enough-coins notice.
