@@ -251,10 +251,11 @@ TEST_F(AdvertScreens, EveryAdvertButtonWorksAndDoesNothingWithoutAManager) {
   Object& panel = content::add_advert_buttons_panel(canvas());
   panel.set_active(true);
   run_frames(1);
-  const char* buttons[] = {"ShowBannerBtn",       "HideBannerBtn",      "ShowCustomBannerBtn",
-                           "HideCustomBannerBtn", "ShowNativeBtn",      "HideNativeBtn",
-                           "ShowRewardedBtn",     "ShowAppOpenBtn",     "ShowRewardedInterstitialBtn",
-                           "ShowOpenAppDemoBtn",  "ShowInterstitialBtn"};
+  const char* buttons[] = {"ShowBannerBtn",       "HideBannerBtn",        "ShowCustomBannerBtn",
+                           "HideCustomBannerBtn", "ShowNativeBtn",        "HideNativeBtn",
+                           "ShowRewardedBtn",     "ShowAppOpenBtn",       "ShowRewardedInterstitialBtn",
+                           "ShowOpenAppDemoBtn",  "ShowInterstitialBtn",  "ShowSecondBannerBtn",
+                           "HideSecondBannerBtn", "ShowSecondRewardedBtn"};
   std::vector<Rect> areas;
   for (const char* name : buttons) {
     const Control& control = find(name)->get<Control>();
@@ -277,6 +278,19 @@ TEST_F(AdvertScreens, EveryAdvertButtonWorksAndDoesNothingWithoutAManager) {
   click("CloseAdvertBtn");
   run_frames(2);
   EXPECT_FALSE(find("AdvertCard"));
+  // The second network's placements, straight to it.
+  click("HideBannerBtn");
+  click("ShowSecondBannerBtn");
+  run_frames(2);
+  EXPECT_TRUE(find("AdvertBanner"));
+  click("HideSecondBannerBtn");
+  run_frames(2);
+  EXPECT_FALSE(find("AdvertBanner"));
+  click("ShowSecondRewardedBtn");
+  run_frames(2);
+  EXPECT_TRUE(find("AdvertCard"));
+  click("CloseAdvertBtn");
+  run_frames(2);
   click("AdvertButtonsCloseBtn");
   EXPECT_FALSE(panel.active_self());
 }

@@ -1,6 +1,7 @@
 #include "content/worlds/town/town_plan.h"
 #include "controllers/car/car_controller.h"
 #include "controllers/paths/path_follower.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/levers.h"
 #include "game/core/countdown.h"
@@ -115,6 +116,26 @@ TEST_F(Driving, EachTimePickUpComesBackTwentySecondsAfterItsOwnCollection) {
   EXPECT_TRUE(first->active() && !second->active());
   session.run_seconds(5);
   EXPECT_TRUE(second->active());
+}
+
+TEST_F(Driving, AHardKnockJoltsTheBonnetViewAndAGentleOneDoesNot) {
+  begin_free_drive();
+  const Object& jolt = *find("BonnetJolt");
+  const auto turned = [&jolt] { return std::abs(jolt.local_rotation().w) < 0.999999f; };
+  for (const auto& [speed, jolts] : {std::pair{4.f, false}, {14.f, true}}) {
+    SCOPED_TRACE(speed);
+    put_at(content::town::depot);
+    const Vec3 ahead = body().position() + body().forward() * 6.f + y_axis * 1.f;
+    Object& wall = spawn("Wall", ahead, {0, body().heading(), 0});
+    wall.add<BoxCollider>(Vec3{8, 2, 0.5f});
+    body().get<Rigidbody>().set_velocity(body().forward() * speed);
+    bool shaken = false;
+    (void)run_until([&] { return shaken; }, 1.5f, [&] { shaken = shaken || turned(); });
+    EXPECT_EQ(shaken, jolts);
+    wall.destroy();
+    session.run_seconds(1);
+    EXPECT_FALSE(turned()) << "it settles";
+  }
 }
 
 TEST_F(Driving, TrafficQueuesBehindAStandingBusWithoutTouchingIt) {

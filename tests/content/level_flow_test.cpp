@@ -62,6 +62,27 @@ TEST_F(LevelFlow, AnEmptyTankLosesTheLevelAndContinueFillsIt) {
   EXPECT_TRUE(play_until([] { return state().gamewin; }));
 }
 
+TEST_F(LevelFlow, ThePauseDialogGivesTenSecondsAndWithTheWheelAFullTankForATipWatched) {
+  session.machine.network = Reachability::local_network;
+  for (const game::SteeringMode steering : {game::wheel_steering, game::arrow_steering}) {
+    SCOPED_TRACE(steering);
+    begin("bus", 16);
+    (void)play_until([] { return false; }, 3, steering);
+    ASSERT_TRUE(tap("PauseBtn") && wait_for_dialog("PauseDialog"));
+    EXPECT_EQ(can_press("RefuelBtn"), steering == game::wheel_steering);
+    const float timer = state().timer;
+    ASSERT_TRUE(tap("AddTimeBtn"));
+    ASSERT_TRUE(run_until([&] { return state().timer > timer; }, 10));
+    EXPECT_FLOAT_EQ(state().timer, timer + 10);
+    if (steering != game::wheel_steering) continue;
+    ASSERT_TRUE(tap("RefuelBtn"));
+    ASSERT_TRUE(run_until([] { return state().fuelamount == 1; }, 10));
+    session.run_seconds(0.2f);
+    EXPECT_FALSE(can_press("RefuelBtn")) << "a full tank is not offered";
+    EXPECT_TRUE(tap("ResumeBtn"));
+  }
+}
+
 TEST_F(LevelFlow, PausingInEveryStageStopsTheGameAndLosesNothing) {
   const std::pair<const char*, int> levels[] = {{"bus", 1},   {"bus", 4},   {"bus", 5},
                                                 {"water", 1}, {"water", 7}, {"market", 5}};

@@ -15,6 +15,7 @@
 #include "game/core/hud.h"
 #include "game/core/level_steps.h"
 #include "game/core/progress_store.h"
+#include "game/scenery/cameras.h"
 #include "game/scenery/guide_arrows.h"
 #include "game/scenery/props.h"
 
@@ -40,6 +41,25 @@ Pose back_on_the_road(const RoadGraph& roads, const Pose& pose) {
   if (glm::dot(along, pose.forward()) < 0) along = -along;
   return Pose{nearest.point, heading_of(along)}.moved({road.width / 4, 0, 0});
 }
+
+/// On a vehicle: a hard knock against anything but the ground, while the player drives it, shakes the views that
+/// have a camera shake.
+class CrashJolt final : public Behaviour {
+ public:
+  static constexpr float crash_speed = 7;  ///< Metres a second, square into what was hit.
+
+  explicit CrashJolt(game::Player& player) : player_(player) {}
+
+  void on_collision_enter(const Collision& hit) override {
+    if (hit.points.empty() || player_->body() != ObjectRef(object())) return;
+    const Vec3 normal = hit.points.front().normal;
+    if (std::abs(normal.y) < 0.7f && std::abs(glm::dot(hit.relative_velocity, normal)) > crash_speed)
+      game::state().shootcheck = true;
+  }
+
+ private:
+  Ref<game::Player> player_;
+};
 
 }  // namespace
 
@@ -81,16 +101,20 @@ void Stage::fill_controller() const {
 }
 
 void Stage::add_bonnet_view() const {
-  Object& bonnet = vehicle_views.add_child("BonnetCamera");
+  // The view hangs below a pivot that jolts when the player's vehicle crashes.
+  Object& rig = vehicle_views.add_child("BonnetRig");
+  Object& jolt = rig.add_child("BonnetJolt");
+  jolt.add<game::cameffect>();
+  Object& bonnet = jolt.add_child("BonnetCamera");
   auto& camera = bonnet.add<Camera>();
   camera.depth = bonnet_depth;
   camera.field_of_view = 62;
-  bonnet.add<ui::EachFrame>([&bonnet, &player = player] {
+  bonnet.add<ui::EachFrame>([&rig, &player = player] {
     if (!player.is_driving()) return;
     const Object& vehicle = *player.body();
     const Vec3 size = vehicle.get<BoxCollider>().size;
-    bonnet.set_position(vehicle.to_world({0, size.y * 0.75f + 0.6f, size.z / 2 - 0.35f}));
-    bonnet.set_local_euler({5, vehicle.heading(), 0});
+    rig.set_position(vehicle.to_world({0, size.y * 0.75f + 0.6f, size.z / 2 - 0.35f}));
+    rig.set_local_euler({5, vehicle.heading(), 0});
   });
   bonnet.set_active(false);
   views.cam = {spare(), bonnet};
@@ -125,6 +149,7 @@ void Stage::aim_guide_arrow() const {
 
 Object& Stage::add_vehicle(Object& parent, const VehicleChoice& choice, const Pose& pose) const {
   Object& vehicle = make_vehicle(parent, choice, pose);
+  vehicle.add<CrashJolt>(player);
   const Vec3 size = vehicle_size(choice.kind);
   vehicle.add<game::RightOfWay>(Vec2{size.x, size.z});
   vehicle.get<controllers::CarController>().settings().has_gearbox = choice.kind == VehicleKind::bus;

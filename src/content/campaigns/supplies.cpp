@@ -13,6 +13,7 @@
 #include "game/core/countdown.h"
 #include "game/missions/fuel.h"
 #include "game/scenery/spinners.h"
+#include "game/scenery/text_effects.h"
 
 namespace content {
 namespace {
@@ -81,14 +82,22 @@ void add_coins(Stage& stage, const std::vector<Vec3>& route, int rows, const Coi
 }
 
 void add_time_pickups(Stage& stage, Object& vehicle, const std::vector<Vec3>& route) {
+  constexpr float stopwatch_size = 1.5f, pulse_rest = 2.4f;
   auto& collector = vehicle.add<game::timerincrease>();
   collector.sound = vehicle.add_child("TimeBonusSound").add<AudioSource>(sounds::time_bonus()).object();
   for (const int number : {1, 2, 3}) {
     const Vec3 position =
         controllers::point_along(route, controllers::length_of(route) * (0.05f + 0.26f * float(number)));
-    Object& pickup =
-        add_pickup(stage, stage.level, formatted("t{}", number), "timer1", position, pickups::stopwatch(), 1.5f);
+    Object& pickup = add_pickup(stage, stage.level, formatted("t{}", number), "timer1", position, pickups::stopwatch(),
+                                stopwatch_size);
     pickup.add<MapIcon>(icons::add_time, palette::purple, 0.42f);
+    // The stopwatch throbs: its holder swings between its own scale and the pulse's, a fifth larger.
+    Object& pulse = pickup.add_child("Pulse");
+    pulse.set_local_scale(pulse_rest);
+    Object& model = pickup.child("Model");
+    model.set_parent(pulse);
+    model.set_local_scale(stopwatch_size / pulse_rest);
+    pulse.add<game::timescale>();
     collector.timers.append(pickup);
   }
 }

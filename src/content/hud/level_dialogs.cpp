@@ -3,7 +3,9 @@
 #include "content/hud/widgets.h"
 #include "content/sounds/sounds.h"
 #include "engine/base/text.h"
+#include "game/ads/adverts.h"
 #include "game/core/countdown.h"
+#include "game/core/level_steps.h"
 #include "game/core/progress_store.h"
 
 namespace content {
@@ -75,7 +77,8 @@ struct DialogPlan {
   std::vector<Choice> other_choices;
 };
 
-void add_dialog(Object& canvas, GameController& controller, const DialogPlan& plan) {
+/// Returns the dialog's card.
+Object& add_dialog(Object& canvas, GameController& controller, const DialogPlan& plan) {
   Image& dimmer = add_backdrop(canvas, "Dimmer", ink.with_alpha(0.55f));
   Object& rail = canvas.add_child("Rail");
   rail.set_local_scale(units_per_step);
@@ -113,6 +116,24 @@ void add_dialog(Object& canvas, GameController& controller, const DialogPlan& pl
     sound.play();
     message.text = tell();
   });
+  return card;
+}
+
+/// A small key in a top corner of a dialog's card that offers something for a rewarded advert: the tip is
+/// watched to its end, then the controller's operation runs. It shows only while the offer would change something.
+void add_advert_key(Object& card, std::string name, float side, char32_t icon, std::string word,
+                    std::function<bool()> useful, Action reward) {
+  // In the corner, clear of the emblem and the title.
+  constexpr Vec2 size{1.8f, smallest_button};
+  Object& shown = add_shown_while(card, name + "Offer", std::move(useful));
+  Button& key = add_button(shown, std::move(name), {side * 2.62f, 2.62f}, size, key_look(palette::orange, 0.45f),
+                           [reward = std::move(reward)] {
+                             game::adverts::show_rewarded([reward](bool rewarded) {
+                               if (rewarded) reward();
+                             });
+                           });
+  add_icon(key.object(), icon, {-0.47f, 0}, 0.6f);
+  add_text(key.object(), std::move(word), {0.3f, 0}, {.size = 0.38f, .fit_width = 1.0f});
 }
 
 Object& add_loading_panel() {
@@ -199,7 +220,15 @@ void add_level_dialogs(GameController& controller) {
        {replay, free_drive, rate}},
   };
   Object& canvas = add_canvas("Dialogs", dialog_layer);
-  for (const DialogPlan& plan : plans) add_dialog(canvas, controller, plan);
+  std::vector<Object*> cards;
+  for (const DialogPlan& plan : plans) cards.push_back(&add_dialog(canvas, controller, plan));
+  // While paused: more time while the countdown runs, and a full tank where the steering refuels.
+  Object& pause_card = *cards.front();
+  add_advert_key(pause_card, "AddTimeBtn", -1, icons::add_time, "+10 s", game::countdown_runs,
+                 {controller, &GameController::timeing});
+  add_advert_key(pause_card, "RefuelBtn", 1, icons::fuel, "Fuel",
+                 [] { return game::state().i == game::wheel_steering && game::state().fuelamount < 1; },
+                 {controller, &GameController::videoad});
   controller.LoadingBG = add_loading_panel();
 }
 

@@ -117,11 +117,17 @@ Object& add_consent_panel(Object& parent) {
 }
 
 Object& add_advert_buttons_panel(Object& parent) {
-  Object& card = add_card_screen(parent, "AdvertButtons", {9.6f, 7.8f}, card_icon, palette::purple, "Adverts");
+  Object& card = add_card_screen(parent, "AdvertButtons", {11.8f, 7.8f}, card_icon, palette::purple, "Adverts");
   Object& panel = *card.parent();
   auto& calls = panel.add<game::AdsCallingScript2>();
   auto& demo = panel.add<game::OpenAppDemoScript>();
-  using game::AdsCallingScript2;
+  using game::AdsCallingScript2, game::VantorAdsManager;
+  // Each does nothing while there is no second network.
+  const auto on_second = [](void (VantorAdsManager::*operation)()) -> Action {
+    return [operation] {
+      if (VantorAdsManager::instance) ((*VantorAdsManager::instance).*operation)();
+    };
+  };
   struct Key {
     const char* name;
     const char* word;
@@ -145,12 +151,16 @@ Object& add_advert_buttons_panel(Object& parent) {
       {"ShowNativeBtn", "Tip panel", shown_icon, palette::blue, {calls, &AdsCallingScript2::ShowNativeAd}},
       {"HideNativeBtn", "Tip panel", hidden_icon, palette::slate, {calls, &AdsCallingScript2::HideNativeAd}},
       {"ShowOpenAppDemoBtn", "Welcome 2", open_icon, palette::purple, {demo, &game::OpenAppDemoScript::ShowOpenAppAd}},
+      // The second network's own placements.
+      {"ShowSecondBannerBtn", "Banner 2", shown_icon, palette::teal, on_second(&VantorAdsManager::ShowBanner)},
+      {"HideSecondBannerBtn", "Banner 2", hidden_icon, palette::slate, on_second(&VantorAdsManager::HideBanner)},
+      {"ShowSecondRewardedBtn", "Reward 2", gift, palette::green, on_second(&VantorAdsManager::ShowRewardedAd)},
       {"AdvertButtonsCloseBtn", "Done", tick, palette::green, [&panel] { panel.set_active(false); }},
   };
-  constexpr int columns = 4;
+  constexpr int columns = 5;
   constexpr Vec2 pitch{2.15f, 1.85f};
   for (size_t i = 0; i < std::size(keys); ++i) {
-    const Vec2 place{(float(i % columns) - 1.5f) * pitch.x, 1.05f - float(i / columns) * pitch.y};
+    const Vec2 place{(float(i % columns) - float(columns - 1) / 2) * pitch.x, 1.05f - float(i / columns) * pitch.y};
     add_tile_button(card, keys[i].name, place, keys[i].color, keys[i].icon, keys[i].word, keys[i].action);
   }
   panel.set_active(false);

@@ -111,9 +111,18 @@ Object& add_carousel_panel(Object& holder, const Campaign& campaign) {
   chooser.back->set_active(false);
 
   const Vec2 play_at = has_bonus ? Vec2{4.45f, -3.85f} : Vec2{0, -3.75f};
-  chooser.play1 = add_play_button(panel, play_at, has_bonus ? 2.9f : 4.2f, {chooser, &levelselection::Play}).object();
+  // A panel that is on its way out takes no more steps of the row.
+  const auto first_stop_the_arrows = [&chooser](void (levelselection::*stop)(), void (levelselection::*then)()) {
+    return [stop = Action(chooser, stop), then = Action(chooser, then)] {
+      stop();
+      then();
+    };
+  };
+  chooser.play1 = add_play_button(panel, play_at, has_bonus ? 2.9f : 4.2f,
+                                  first_stop_the_arrows(&levelselection::nextfalse, &levelselection::Play))
+                      .object();
   add_title(panel, campaign, "Choose a job");
-  add_back_button(panel, {chooser, &levelselection::backlevl});
+  add_back_button(panel, first_stop_the_arrows(&levelselection::backfalse, &levelselection::backlevl));
 
   chooser.environmentlevels = {row, has_bonus ? ObjectRef(panel.child("BonusRoutes")) : ObjectRef(add_spare(panel)),
                                ObjectRef(panel.child("Anchor"))};

@@ -12,6 +12,7 @@
 #include "game/ads/advert_settings.h"
 #include "game/core/progress_store.h"
 #include "game/menus/main_menu.h"
+#include "game/scenery/text_effects.h"
 
 namespace content {
 namespace {
@@ -62,11 +63,17 @@ void add_play(Object& canvas, MainMenu& menu) {
 /// The small keys under Play: rate, more games, the player's name and the privacy notice.
 void add_side_keys(Object& canvas, MainMenu& menu, game::privacyPolicy& privacy, Object& name_panel) {
   Object& row = add_group(add_anchor(canvas, {-1, -1}), "SideKeys", {4.6f, 1.2f});
-  add_tile_button(row, "BtnRate", {-2.1f, 0}, palette::orange, icons::star, "Rate", {menu, &MainMenu::RateBtnUp});
+  add_tile_button(row, "BtnRate", {-2.1f, 0}, palette::orange, icons::star, "Rate", {menu, &MainMenu::RateBtnUp})
+      .object()
+      .add<game::ScaleBtnEffect1>();
   add_tile_button(row, "BtnMoreGames", {0, 0}, palette::purple, icons::free_drive, "More games",
                   {menu, &MainMenu::FunBtnUp});
+  // Play and Rate make way for the name panel, whose way back loads the menu afresh.
   add_tile_button(row, "BtnName", {2.1f, 0}, palette::teal, icons::person, "Your name",
-                  [panel = ObjectRef(name_panel)] { panel->set_active(true); });
+                  [back = Action(menu, &MainMenu::backBUtton), panel = ObjectRef(name_panel)] {
+                    back();
+                    panel->set_active(true);
+                  });
   menu.PrivacyBtn = add_tile_button(row, "PrivacyBtn", {4.2f, 0}, palette::slate, icons::lock, "Privacy",
                                     {privacy, &game::privacyPolicy::OnPressPrivacy})
                         .object();
@@ -166,7 +173,7 @@ Object& add_name_panel(Object& canvas) {
 }
 
 void build_menu() {
-  add_live_view(world_of(town_environment), {-10, 0, -20});
+  add_live_view(world_of(town_environment), {-10, 0, -20}, Circling::by_frame);
   Object& menu_object = spawn("MainMenu");
   auto& menu = menu_object.add<MainMenu>();
   menu_object.add<game::LockInApps>();

@@ -1,5 +1,6 @@
 #include "content/screens/choosers.h"
 #include "content/screens/panel_parts.h"
+#include "content/worlds/scene_parts.h"
 #include "engine/base/text.h"
 #include "game/menus/level_pager.h"
 
@@ -40,7 +41,16 @@ Object& add_pager_panel(Object& holder, const Campaign& campaign) {
   chooser.Glow = {glow};
   chooser.back = add_arrow(panel, "BackArrow", {-arrow_x, card_y}, false, {chooser, &levelselection2::back1}).object();
   chooser.next = add_arrow(panel, "NextArrow", {arrow_x, card_y}, true, {chooser, &levelselection2::next1}).object();
-  chooser.play1 = add_play_button(panel, {0, -3.75f}, 4.2f, {chooser, &levelselection2::Play}).object();
+  // Both arrows show from the start: back from the first card leads to the menu. A Play that has been pressed
+  // takes no more steps of the pages.
+  panel.add<OnStart>(Action(chooser, &levelselection2::stop));
+  chooser.play1 = add_play_button(panel, {0, -3.75f}, 4.2f,
+                                  [stop = Action(chooser, &levelselection2::nextfalse),
+                                   play = Action(chooser, &levelselection2::Play)] {
+                                    stop();
+                                    play();
+                                  })
+                      .object();
   add_title(panel, campaign, "Choose a job");
   add_back_button(panel, {chooser, &levelselection2::backlevl});
 

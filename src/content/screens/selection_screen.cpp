@@ -228,7 +228,7 @@ void add_top_bar(Object& canvas, modeselection& selection, Object& showroom) {
 }
 
 void build_selection() {
-  add_live_view(world_of(town_environment), {60, 0, 40});
+  add_live_view(world_of(town_environment), {60, 0, 40}, Circling::by_first_frame);
   Object& canvas = add_canvas("SelectionCanvas", hud_layer);
   add_backdrop(canvas, "Shade", ink.with_alpha(0.25f)).set_enabled(false);
   auto& selection = spawn("ModeSelection").add<modeselection>();

@@ -2,10 +2,11 @@
 #include "content/screens/screen_parts.h"
 #include "content/screens/showroom_stage.h"
 #include "content/screens/vehicle_screens.h"
+#include "content/worlds/scene_parts.h"
 #include "engine/base/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
-#include "game/ads/adverts.h"
+#include "game/menus/orbit_camera.h"
 #include "game/menus/showroom.h"
 
 namespace content {
@@ -14,26 +15,40 @@ namespace {
 using namespace ui;
 using game::carunlocking;
 
-/// A finger that drags across the showroom turns the table with it; let go, and it turns slowly again.
+/// A finger that drags across the showroom swings the moving view round the table, or, while a view that stands
+/// still is in use, turns the table; let go, and the table turns slowly again. A touch puts away the hint to drag.
 class TurnByDrag final : public Behaviour {
  public:
   static constexpr float degrees_per_unit = 18;
 
-  explicit TurnByDrag(Object& table) : table_(table) {}
+  TurnByDrag(carunlocking& showroom, Object& table) : showroom_(showroom), table_(table) {}
 
   void on_pointer_down(Vec2 position) override {
     tween::stop(*table_);
+    showroom_->connection();
+    orbit().press(position);
     last_ = position.x;
   }
   void on_pointer_drag(Vec2 position) override {
-    // Dragging to the right carries the near side of the car to the right.
-    const Vec3 angles = table_->local_euler();
-    table_->set_local_euler({angles.x, angles.y - (position.x - last_) * degrees_per_unit, angles.z});
+    if (orbits()) {
+      orbit().drag(position);
+    } else {
+      // Dragging to the right carries the near side of the car to the right.
+      const Vec3 angles = table_->local_euler();
+      table_->set_local_euler({angles.x, angles.y - (position.x - last_) * degrees_per_unit, angles.z});
+    }
     last_ = position.x;
   }
-  void on_pointer_up(Vec2) override { spin(*table_); }
+  void on_pointer_up(Vec2) override {
+    orbit().release();
+    spin(*table_);
+  }
 
  private:
+  game::MoveCam& orbit() const { return showroom_->cam[0]->get<game::MoveCam>(); }
+  bool orbits() const { return showroom_->cam[0]->active() && orbit().enabled(); }
+
+  Ref<carunlocking> showroom_;
   ObjectRef table_;
   float last_ = 0;
 };
@@ -62,11 +77,7 @@ TextMesh& add_purse(Object& screen, carunlocking& showroom) {
 
   const Vec2 key{pill.x, smallest_button};
   Button& add_coins = add_button(corner, "AddCoinsBtn", {centre.x, centre.y - pill.y / 2 - 0.3f - key.y / 2}, key,
-                                 key_look(palette::orange, 0.45f), [&showroom] {
-                                   game::adverts::show_rewarded([target = Ref<carunlocking>(showroom)](bool rewarded) {
-                                     if (rewarded && target) target->unlock1();
-                                   });
-                                 });
+                                 key_look(palette::orange, 0.45f), {showroom, &carunlocking::adfordollars});
   add_icon(add_coins.object(), icons::advert, {-0.75f, 0}, 0.75f);
   add_text(add_coins.object(), formatted("+{}", carunlocking::coin_reward), {0.4f, 0}, {.size = 0.55f});
   return balance;
@@ -81,9 +92,15 @@ Object& add_showroom(Object& parent) {
   screen.add<screens::Companion>(stage.root);
   Object& pad = screen.add_child("TurnPad");
   pad.add<Control>(Vec2{100, Screen::plane_height + 1});
-  pad.add<TurnByDrag>(stage.table);
   showroom.Carno = stage.cars;
   showroom.cam = stage.views;
+  // Round the foot of the table, so that the moving view's poses keep their meaning below its new parent.
+  auto& orbit = showroom.cam[0]->add<game::MoveCam>();
+  orbit.target = stage.root;
+  orbit.naturalMotion = true;
+  orbit.set_enabled(false);
+  screen.add<OnStart>(Action(showroom, &carunlocking::camtrue));
+  pad.add<TurnByDrag>(showroom, stage.table);
   showroom.positons = stage.positions;
   showroom.rotations = stage.angles;
 
@@ -98,17 +115,15 @@ Object& add_showroom(Object& parent) {
   constexpr TextStyle hint{.size = 0.42f, .fit_width = 8, .outline = ui::ink};
   showroom.pop1 = add_text(screen, "Watch a short advert to unlock this car", {0, hint_y}, hint, "RewardHint").object();
   showroom.pop2 = add_text(screen, "For sale: pay with the coins you collect", {0, hint_y}, hint, "PriceHint").object();
+  showroom.connect = add_text(screen, "Drag to look around", {0, hint_y}, hint, "DragHint").object();
 
   Button& drive = add_word_button(screen, "SelectBtn", {0, action_y}, 5.2f, palette::green, icons::play, "Drive",
                                   {showroom, &carunlocking::selet});
   drive.object().add<Prompt>();
   showroom.sel = drive.object();
-  showroom.unloc =
-      add_word_button(screen, "UnlockBtn", {0, action_y}, 5.2f, palette::orange, icons::advert, "Unlock", [&showroom] {
-        game::adverts::show_rewarded([target = Ref<carunlocking>(showroom)](bool rewarded) {
-          if (rewarded && target) target->unlock();
-        });
-      }).object();
+  showroom.unloc = add_word_button(screen, "UnlockBtn", {0, action_y}, 5.2f, palette::orange, icons::advert, "Unlock",
+                                   {showroom, &carunlocking::adforunlock})
+                       .object();
   Button& buy = add_word_button(screen, "BuyBtn", {0, action_y}, 5.2f, palette::yellow, icons::coin, "10000",
                                 {showroom, &carunlocking::Lock});
   showroom.buy = buy.object();

@@ -75,7 +75,7 @@ Object& add_vehicle_selection(Object& parent) {
 
   const float beside = card_size.x / 2 + 1.25f;
   selection.back1 =
-      screens::add_arrow(screen, "PreviousBtn", {-beside, card_y}, -1, {selection, &game::select::back}).object();
+      screens::add_arrow(screen, "PreviousBtn", {-beside, card_y}, -1, {selection, &game::select::backxxx}).object();
   selection.next1 =
       screens::add_arrow(screen, "NextBtn", {beside, card_y}, 1, {selection, &game::select::next}).object();
   add_dots(screen, selection);

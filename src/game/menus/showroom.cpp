@@ -4,8 +4,10 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/store/preferences.h"
 #include "engine/tween/tween.h"
+#include "game/ads/adverts.h"
 #include "game/core/game_controller.h"
 #include "game/core/progress_store.h"
+#include "game/menus/orbit_camera.h"
 
 namespace game {
 namespace {
@@ -93,6 +95,7 @@ void carunlocking::show_lock_state() {
   const bool open = is_open(i);
   const Opening opening = opening_of(i);
   sel->set_active(open);
+  if (i < poses) connect->set_active(open);
   loc->set_active(!open);
   unloc->set_active(!open && opening == Opening::reward);
   pop1->set_active(!open && opening == Opening::reward);
@@ -131,5 +134,21 @@ void carunlocking::selet() {
 void carunlocking::mainsence() { scenes().load(menu_scene); }
 
 void carunlocking::notmoney() { enough->set_active(false); }
+
+void carunlocking::camtrue() { cam[0]->get<MoveCam>().set_enabled(true); }
+
+void carunlocking::adforunlock() {
+  adverts::show_rewarded([showroom = Ref<carunlocking>(*this)](bool rewarded) {
+    if (!showroom) return;
+    rewarded ? showroom->unlock() : showroom->ads();
+  });
+}
+
+void carunlocking::adfordollars() {
+  adverts::show_rewarded([showroom = Ref<carunlocking>(*this)](bool rewarded) {
+    if (!showroom) return;
+    rewarded ? showroom->unlock1() : showroom->ads1();
+  });
+}
 
 }  // namespace game

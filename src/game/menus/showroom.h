@@ -42,6 +42,16 @@ class carunlocking final : public Behaviour {
   void mainsence();
   /// Hides the not-enough-coins notice.
   void notmoney();
+  /// Hides the hint `connect`.
+  void connection() { connect->set_active(false); }
+  /// Lets a drag swing the moving view round the table (its MoveCam).
+  void camtrue();
+  /// Ask for the rewarded advert that opens the car shown, or that earns coins: the reward goes to `unlock` or
+  /// `unlock1`, and an advert that ends without one to `ads` or `ads1`, which do nothing.
+  void adforunlock();
+  void adfordollars();
+  void ads() {}
+  void ads1() {}
 
   Slots Carno;  ///< The models, by car; only the one shown is active.
   /// The views. 0 glides between `positons`, in the pose of each of the first four cars; the others stand still.
@@ -53,6 +63,7 @@ class carunlocking final : public Behaviour {
   ObjectRef unloc;       ///< The unlock button of a car that opens through the reward.
   ObjectRef buy;         ///< The buy button of one that is sold.
   ObjectRef sel;         ///< The drive button of an open car.
+  ObjectRef connect;     ///< The hint to drag, beside it for the first four cars.
   ObjectRef pop1;        ///< Tells how a reward car opens.
   ObjectRef pop2;        ///< Tells what a car for sale costs.
   ObjectRef enough;      ///< The not-enough-coins notice.

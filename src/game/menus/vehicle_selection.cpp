@@ -42,7 +42,7 @@ void select::on_start() {
       if (!key.empty()) preferences().set_int(key, 0);
     }
   }
-  i = 0;
+  i = a = 0;
   for (int index = 0; index < vehicles; ++index) car[index]->set_active(index == 0);
   show(0);
 }
@@ -51,6 +51,7 @@ void select::on_update() { host().request_landscape(); }
 
 void select::next() {
   adimage->set_active(false);
+  if (i == 0) ++a;
   if (i + 1 < vehicles) show(i + 1);
 }
 
@@ -59,6 +60,10 @@ void select::back() {
   if (i > 0) show(i - 1);
   debug_log("value ======  {}", i);
   debug_log("value ======  {}", preferences().get_int(CAR2_UNLOCKED));
+}
+
+void select::backxxx() {
+  if (a != 0) back();
 }
 
 void select::show(int index) {
@@ -116,6 +121,13 @@ Routine select::probe() {
 void select::giveReward() {
   adimage->set_active(false);
   adbutton();
+  if (is_unlocked(i)) here();
+}
+
+void select::here() {
+  preferences().set_int("Day", 1);
+  preferences().set_int("DayBool", 1);
+  adbutt->set_active(false);
 }
 
 void select::nextlevel() {

@@ -28,12 +28,16 @@ class select final : public Behaviour {
 
   void next();
   void back();
+  /// The back arrow: steps back, but only once the next arrow has been pressed.
+  void backxxx();
   /// Unlocks the vehicle shown if its turn has come, and otherwise says why not.
   void adbutton();
   /// The unlock button: checks that the device is online, then offers the rewarded advert.
   void adButton1();
   /// The advert was watched to the end.
   void giveReward();
+  /// Notes that an unlock was given today ("Day", "DayBool"), and hides the unlock button.
+  void here();
   /// Drive: into free drive with the vehicle shown. Only the first press counts.
   void nextlevel();
   /// To the menu.
@@ -52,6 +56,7 @@ class select final : public Behaviour {
   ObjectRef selecterroris;  ///< The unlock-refused notice.
 
   int i = 0;  ///< The vehicle shown.
+  int a = 0;  ///< How often the next arrow has left the first vehicle.
   bool btnpressis = false;
 
  private:

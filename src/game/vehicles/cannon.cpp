@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
+#include "game/core/game_manager.h"
 
 namespace game {
 
@@ -63,6 +64,8 @@ void Cannon::shoot() {
   Object& fired = scene().instantiate(shell, muzzle->position(), muzzle->rotation());
   fired.get<Rigidbody>().set_velocity(muzzle->forward() * settings.muzzle_speed);
   if (!flash.empty()) scene().instantiate(flash, muzzle->position(), muzzle->rotation());
+  // A view with a shake kicks with the shot.
+  state().shootcheck = true;
 }
 
 std::pair<ObjectRef, float> Cannon::nearest(float most) const {

@@ -6,6 +6,7 @@
 #include "engine/ui/text_mesh.h"
 #include "game/core/game_controller.h"
 #include "game/core/progress_store.h"
+#include "game/menus/orbit_camera.h"
 #include "support/engine_test.h"
 #include "support/vehicle_screens_test.h"
 
@@ -116,19 +117,43 @@ TEST_F(Showroom, ALockedCarCannotBeDrivenAndBackGoesToTheMenu) {
   EXPECT_EQ(scenes().current_index(), game::menu_scene);
 }
 
-TEST_F(Showroom, ADragAcrossTheCarTurnsTheTableAndLettingGoSetsItTurningAgain) {
-  Object& table = *find("Turntable");
-  const float before = table.local_euler().y;
-  for (int frame = 0; frame <= 10; ++frame) {
-    hands.touch(1, {-2 + 0.2f * float(frame), 1});
-    run_frame();
+TEST_F(Showroom, ADragSwingsTheMovingViewRoundTheTableOrTurnsTheTableBelowAViewThatStandsStill) {
+  // Across two units of the plane, 144 pixels: 36 degrees either way.
+  for (const auto& [car, swings] : {std::pair{0, true}, {4, false}}) {
+    SCOPED_TRACE(car);
+    show(car);
+    run_seconds(1.1f);
+    EXPECT_EQ(is_showing("DragHint"), car == 0);
+    Object& table = *find("Turntable");
+    const float table_before = table.local_euler().y;
+    const Vec3 view_before = Camera::main()->object().position();
+    for (int frame = 0; frame <= 10; ++frame) {
+      hands.touch(1, {-2 + 0.2f * float(frame), 1});
+      run_frame();
+    }
+    EXPECT_FALSE(is_showing("DragHint"));
+    const float table_turn = std::remainder(table.local_euler().y - table_before, 360.f);
+    if (swings) {
+      EXPECT_NEAR(table_turn, 0, 0.7f) << "a finger stops the table";
+      const game::MoveCam& orbit = showroom().cam[0]->get<game::MoveCam>();
+      EXPECT_NEAR(std::remainder(orbit.camParent->local_euler().y, 360.f), 36, 3);
+      const Vec3 view = Camera::main()->object().position();
+      EXPECT_GT(glm::distance(view, view_before), 4) << "the view has come round";
+      EXPECT_NEAR(glm::distance(view, table.position()), glm::distance(view_before, table.position()), 0.01f);
+    } else {
+      EXPECT_NEAR(table_turn, -36, 3);
+      EXPECT_TRUE(engine::is_near(Camera::main()->object().position(), view_before));
+    }
+    run_frame();  // let go
+    const float released = table.local_euler().y;
+    run_seconds(1);
+    EXPECT_NEAR(std::remainder(table.local_euler().y - released, 360.f), 15, 1);
   }
-  EXPECT_NEAR(std::remainder(table.local_euler().y - before, 360.f), -36, 3);
-  run_frame();  // let go
-  const float released = table.local_euler().y;
-  run_seconds(1);
-  EXPECT_NEAR(std::remainder(table.local_euler().y - released, 360.f), 15, 1);
-  EXPECT_EQ(state().carsno, 0);
+  // The glides between the first four cars go on below the swung pivot, round the table from where it was left.
+  ASSERT_TRUE(tap("PreviousBtn"));
+  run_seconds(1.1f);
+  EXPECT_EQ(&Camera::main()->object(), showroom().cam[0].get());
+  EXPECT_TRUE(engine::is_near(showroom().cam[0]->local_position(), showroom().positons[3]));
 }
 
 }  // namespace

@@ -72,10 +72,13 @@ TEST_F(VehicleSelection, AnUnlockGoesOnlineThenThroughTheAdvertAndKeepsTheOrder)
   ASSERT_TRUE(tap("PreviousBtn") && tap("UnlockBtn"));
   ASSERT_EQ(machine.page_requests.size(), 1u);
   EXPECT_EQ(stored(select::CAR2_UNLOCKED), 0);
+  EXPECT_EQ(stored("Day"), 0);
   answer_pages(true);
   watch_advert();
   EXPECT_EQ(stored(select::CAR2_UNLOCKED), 1);
-  EXPECT_TRUE(can_press("SelectBtn") && !is_showing("Lock"));
+  EXPECT_TRUE(can_press("SelectBtn") && !is_showing("Lock") && !is_showing("UnlockBtn"));
+  EXPECT_EQ(stored("Day"), 1) << "the day of the unlock is noted";
+  EXPECT_EQ(stored("DayBool"), 1);
 
   ASSERT_TRUE(tap("NextBtn") && tap("UnlockBtn"));
   answer_pages(true);

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -87,9 +88,12 @@ TEST_F(Gunnery, TheAimHelpTakesANearbyTargetAndLeadsItSoThatTheShellsHit) {
   EXPECT_GE(ship.get<Counter>().hits, 2);
 }
 
-TEST_F(Gunnery, ItFiresNoFasterThanItLoads) {
+TEST_F(Gunnery, ItFiresNoFasterThanItLoadsAndEachShotShakesTheViews) {
   cannon->shoot();
+  EXPECT_TRUE(state().shootcheck);
+  state().shootcheck = false;
   cannon->shoot();
+  EXPECT_FALSE(state().shootcheck) << "a shot that is not loaded shakes nothing";
   run_frames(1);
   int shells = 0;
   scene().for_each([&shells](const Object& object) { shells += object.name().starts_with("Shell"); });

@@ -390,8 +390,8 @@ void build_trail(Stage& stage, int level) {
   way.push_back(at(trail, finish));
   bike.get<controllers::CarRecovery>().choose_place = back_on_the_trail(trail, way, on_boards);
   add_finish_arch(course, trail, finish, glm::normalize(last - before));
-  Object& flag =
-      add_finish_flag(stage, bike, {at(trail, finish), heading_of(at(trail, last) - at(trail, before))}, way);
+  Object& flag = add_finish_flag(stage, bike, {at(trail, finish), heading_of(at(trail, last) - at(trail, before))}, way,
+                                 &game::GameController::camer11);
   add_warnings(flag, bike, warnings_on(trail));
   add_coins(stage, way, trail.coin_rows, {.gap = 3});
   set_the_scene(stage, {.weather = trail.weather, .title = trail.title, .text = trail.text});

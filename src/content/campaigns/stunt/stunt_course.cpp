@@ -129,7 +129,8 @@ void add_burning(Stage& stage, Object& bike, Object& flames) {
   });
 }
 
-Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way) {
+Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way,
+                        void (game::GameController::*cue)()) {
   Object& flag =
       add_bay(stage.level, line, bike.get<BoxCollider>().size, "", {icons::flag, palette::green, "Ride to the flag"});
   flag.get<game::Goal>().way = std::move(way);
@@ -149,7 +150,7 @@ Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vecto
              .seconds = swing_seconds,
              .tracks = {{"Camera", Property::position, {{0, {-5, 2.2f, 7}}, {swing_seconds, {6, 3.2f, 1}}}, true}},
              .cues = {{swing_seconds, "camer"}}})});
-  finish.add<OnMessage>("camer", Action(stage.controller, &game::GameController::camer));
+  finish.add<OnMessage>("camer", Action(stage.controller, cue));
   finish.set_active(false);
 
   auto& body = bike.get<Rigidbody>();

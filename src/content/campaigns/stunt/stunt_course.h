@@ -30,8 +30,9 @@ void add_burning(Stage& stage, Object& bike, Object& flames);
 
 /// The flag at the end of a trail, which the Goal leads to along `way`, and the finish: riding up to the flag wins
 /// the level, seen through the finish camera that swings round the rider; at the end of its swing the level
-/// controller shows the level complete. Returns the flag, the Goal's object.
-Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way);
+/// controller shows the level complete, by `camer` or by its twin `camer11`. Returns the flag, the Goal's object.
+Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way,
+                        void (game::GameController::*cue)() = &game::GameController::camer);
 
 /// A hint that the Goal gives while the bike comes up to a place on the trail.
 struct Warning {

@@ -22,6 +22,7 @@
 #include "game/core/level_steps.h"
 #include "game/opponents/ship_battles.h"
 #include "game/opponents/ship_gunners.h"
+#include "game/scenery/cameras.h"
 #include "game/scenery/route_guide.h"
 #include "game/vehicles/ship_controls.h"
 
@@ -211,6 +212,11 @@ void build_battle(Stage& stage, const CannonJob& job) {
   gun.cannon.settings.reach = battle.reach;
   Object& buoy = add_approach(stage, job, gun.boat, "Sail out to the lookout buoy");
   lookout->buoy = buoy;
+  // Out at the buoy the fight begins, and the cannon's view comes square behind the barrel for good.
+  Object& fighting_waters = stage.level.add_child("FightingWaters", buoy.position());
+  fighting_waters.set_tag("change");
+  add_trigger<SphereCollider>(fighting_waters, arrived_within);
+  gun.boat.add<game::change>().cam1 = gun.cannon_camera;
 
   const Steamer first =
       add_steamer(stage, "passangership1", "Projectile", battle, 0, palette::red, bars.first.bar, gun.boat);

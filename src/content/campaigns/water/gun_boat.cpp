@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/opponents/ship_battles.h"
 #include "game/opponents/ship_gunners.h"
+#include "game/scenery/cameras.h"
 
 namespace content::water_taxi {
 namespace {
@@ -64,8 +65,12 @@ GunBoat add_gun_boat(Stage& stage, const Pose& start, std::function<bool()> cann
   cannon.muzzle = parts.muzzle;
   cannon.shell = "CannonShell";
   cannon.flash = "MuzzleFlash";
-  // Above and behind the gun, looking over its shield and a little down at the sea.
-  Object& view = parts.turret.add_child("CannonCamera", {0.5f, 3.2f, -6}, {11, 0, 0});
+  // Above and behind the gun, looking over its shield and a little down at the sea. It hangs below a pivot that
+  // kicks with each shot, placed so that the view's close place, square behind the barrel, is the one that
+  // `change` knows.
+  Object& kick = parts.turret.add_child("CannonKick", {0, 0.95f, -0.75f});
+  kick.add<game::cannaeffect>();
+  Object& view = kick.add_child("CannonCamera", {0.5f, 2.25f, -5.25f}, {11, 0, 0});
   view.add<Camera>().depth = bonnet_depth;
   view.set_active(false);
 
