@@ -25,7 +25,7 @@ class echeckingdistanc final : public FadingBehaviour {
 
   ObjectRef player;  ///< The boat.
   Slots ship;        ///< Slot 0: another vessel, held too at the arrival.
-  float zDist = 0;  ///< Metres, as last measured.
+  float zDist = 0;   ///< Metres, as last measured.
 
  private:
   void hand_over() override;

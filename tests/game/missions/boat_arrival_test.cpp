@@ -8,8 +8,8 @@
 #include "engine/ui/sprite.h"
 #include "game/core/game_manager.h"
 #include "game/missions/rings.h"
-#include "game/vehicles/ship_controls.h"
 #include "game/scenery/guide_arrows.h"
+#include "game/vehicles/ship_controls.h"
 #include "support/engine_test.h"
 
 namespace game {

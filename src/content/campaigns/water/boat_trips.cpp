@@ -4,13 +4,13 @@
 #include "content/campaigns/water/water_levels.h"
 #include "content/hud/icons.h"
 #include "content/worlds/harbour/harbour_plan.h"
+#include "controllers/minimap/minimap.h"
 #include "controllers/roads/lane.h"
 #include "engine/base/text.h"
 #include "game/core/hud.h"
-#include "controllers/minimap/minimap.h"
 #include "game/missions/boat_arrival.h"
-#include "game/vehicles/ship_controls.h"
 #include "game/scenery/route_guide.h"
+#include "game/vehicles/ship_controls.h"
 
 namespace content::water_taxi {
 namespace {
