@@ -37,6 +37,10 @@ TEST_F(Bikes, BothKindsStandGoTurnAndTheBicyclesCrankTurns) {
     EXPECT_GT(bike->object().up().y, 0.99f) << bike->object().name();
   }
   EXPECT_GT(std::abs(crank.unwrapped_euler().x - crank_at_rest), 360);
+  // The pedals stay flat under the feet, across the bike however far it has turned.
+  const Object& frame = *crank.parent();
+  ASSERT_GT(std::abs(std::remainder(bicycle.object().heading(), 360.f)), 30) << "it has turned";
+  for (const Object* pedal : crank.children()) EXPECT_LT(glm::dot(pedal->right(), frame.right()), -0.99f);
 }
 
 /// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "content/worlds/harbour/harbour_plan.h"
 #include "controllers/paths/path_follower.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
@@ -88,6 +89,18 @@ TEST_F(DockWars, TheDuelsGateRisesOnlyOnceTheDriveBeginsAndHoldsTheCarsTillItIsU
 }
 
 /// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.
+TEST_F(DockWars, AMissileThatComesDownOnThePensFloorLeavesItsDebrisThere) {
+  open(content::docks(), 2);
+  run_seconds(1);
+  const Vec3 above = content::harbour::pen_middle.position + Vec3{4, 3, 0};
+  Object& missile = scene().instantiate("Missile", above, from_euler({90, 0, 0}));
+  missile.get<Rigidbody>().set_velocity({0, -15, 0});
+  ASSERT_TRUE(run_until([] { return find("MissileDebris(Clone)") != nullptr; }, 2));
+  const Vec3 debris = find("MissileDebris(Clone)")->position();
+  EXPECT_NEAR(debris.y, 0, 0.3f) << "on the floor";
+  EXPECT_LT(glm::distance(Vec2{debris.x, debris.z}, Vec2{above.x, above.z}), 1) << "under where it came down";
+}
+
 TEST_F(DockWars, PicturesOfTheGateCutScenesAreSavedOnRequest) {
   const char* folder = std::getenv("ODDJOBS_PICTURES");
   if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";

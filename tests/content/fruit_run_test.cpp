@@ -9,18 +9,21 @@
 #include "content/screens/advert_screens.h"
 #include "content/screens/front_end.h"
 #include "content/worlds/town/town_plan.h"
+#include "controllers/camera/follow_camera.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/headless_host.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/time/clock.h"
 #include "game/core/game_controller.h"
 #include "game/missions/deliveries.h"
+#include "game/missions/hitch_win.h"
 #include "game/missions/truck_stops.h"
 #include "game/vehicles/gates.h"
 #include "playtest/album.h"
@@ -86,10 +89,24 @@ void build_fruit_run(Stage& stage) {
 TEST_F(TrialRun, TheQuadBikeHitchesTheCartWhenThePlayerPressesHitch) {
   open(1, build_hitch);
   const ObjectRef standing = find("FruitCart");
-  ASSERT_TRUE(play_until([] { return showing_control("HitchBtn") != nullptr; }));
+  const Rigidbody& bike = find("QuadBike")->get<Rigidbody>();
+  bool stood = false;
+  ASSERT_TRUE(play_until([&] {
+    stood |= bike.is_kinematic();
+    return showing_control("HitchBtn") != nullptr;
+  }));
+  EXPECT_TRUE(stood) << "at the cart the bike stands a moment";
+  EXPECT_FALSE(bike.is_kinematic()) << "before the hitch button comes up";
+  const auto cameras = controllers::FollowCamera::all();
+  const auto showing = [&] {
+    return *std::find_if(cameras.begin(), cameras.end(), [](auto* camera) { return camera->is_live(); });
+  };
+  EXPECT_EQ(showing()->distance, 10) << "the view draws back over the cart";
   EXPECT_FALSE(state().gamewin) << "not before the press";
   ASSERT_TRUE(play_until([] { return state().gamewin; }, 3));
   run_frame();
+  EXPECT_EQ(showing()->distance, game::controloff::camera_distance) << "and closes in on the rig";
+  EXPECT_FALSE(state().b_IsTimeEnable);
   EXPECT_FALSE(standing->active());
   const BallJoint& hitch = find("FruitCart")->get<BallJoint>();
   EXPECT_TRUE(hitch.is_holding());

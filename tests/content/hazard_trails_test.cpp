@@ -4,6 +4,7 @@
 
 #include "content/campaigns/stunt/stunt_trail.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "game/core/player.h"
@@ -134,6 +135,26 @@ TEST_F(HazardTrails, ASpinningDrumSetsABikeThatClipsItSpinning) {
   EXPECT_TRUE(run_until([] { return std::abs(body().angular_velocity().y) > 10; }, 2));
 }
 
+TEST_F(HazardTrails, AMineGoesOffOnceUnderTheBikeAndDentsIt) {
+  open(content::stunt(), 9);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  const auto& damage = bike().get<game::damager>();
+  const Object& mine = *find("Mine");
+  const Vec3 at = mine.position();
+  const engine::Light& lamp = mine.child("Lamp").get<engine::Light>();
+  EXPECT_TRUE(run_until([&] { return !lamp.enabled(); }, 3)) << "its light blinks";
+  const Pose line = centre_line_by(at);
+  launch(at - direction_of(line.heading) * 4.f + Vec3{0, 0.3f, 0}, line.heading, 5);
+  ASSERT_TRUE(run_until([] { return !find("Mine"); }, 3));
+  EXPECT_FLOAT_EQ(damage.barprogress, 0.75f);
+  EXPECT_TRUE(find("MineBlast")->active());
+  EXPECT_FALSE(find("MineMark"));
+  // Back over the place: it is gone, and knocks no more.
+  launch(at - direction_of(line.heading) * 4.f + Vec3{0, 0.3f, 0}, line.heading, 5);
+  run_seconds(2);
+  EXPECT_FLOAT_EQ(damage.barprogress, 0.75f);
+}
+
 TEST_F(HazardTrails, PicturesOfTheHazardsAreSavedOnRequest) {
   const char* folder = std::getenv("ODDJOBS_PICTURES");
   if (!folder) GTEST_SKIP() << "ODDJOBS_PICTURES names no folder";
@@ -158,6 +179,16 @@ TEST_F(HazardTrails, PicturesOfTheHazardsAreSavedOnRequest) {
   launch(bridge.position + Vec3{0, 0.5f, 0}, bridge.heading, 5);
   run_seconds(1.2f);
   album.take("FallingBridge");
+  open(content::stunt(), 9);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  const Pose mine = centre_line_by(find("Mine")->position());
+  launch(mine.position - direction_of(mine.heading) * 9.f + Vec3{0, 0.5f, 0}, mine.heading, 0);
+  run_seconds(1.5f);
+  album.take("Mine");
+  launch(mine.position - direction_of(mine.heading) * 3.f + Vec3{0, 0.5f, 0}, mine.heading, 0);
+  body().set_velocity(direction_of(mine.heading) * 4.f);
+  run_seconds(0.4f);
+  album.take("MineBlast");
   album.save_contact_sheet();
 }
 

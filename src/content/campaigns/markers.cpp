@@ -87,8 +87,7 @@ Object& add_bay_outline(Object& parent, Vec2 size, Color color) {
 Object& add_bay(Object& parent, const Pose& pose, Vec3 vehicle_size, const std::string& tag, Signpost signpost) {
   const Color color = signpost.color;
   Object& bay = add_goal(parent, pose, tag, std::move(signpost));
-  // Any touch counts, so the trigger is only the bay's core: a vehicle that touches it stands mostly inside.
-  if (!tag.empty()) add_trigger<BoxCollider>(bay, Vec3{1.2f, 3, 2.5f}, y_axis * 1.5f);
+  if (!tag.empty()) add_trigger<BoxCollider>(bay, bay_core, y_axis * (bay_core.y / 2));
   add_bay_outline(bay, {vehicle_size.x + 1.2f, vehicle_size.z + 3.5f}, color);
   add_pointer(bay, vehicle_size.y + 0.8f, 2, color);
   return bay;

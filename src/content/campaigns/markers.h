@@ -15,6 +15,9 @@ struct Signpost {
 };
 
 /// A bay for a vehicle of about that size to stop in, switched off. Its trigger has the tag; without a tag it has none.
+/// The trigger is only the bay's core, standing on the ground: a vehicle that touches it stands mostly inside. Its
+/// children "PulseAnchor" and "PointerAnchor" hold the painted outline and the pointer over it.
+inline constexpr Vec3 bay_core{1.2f, 3, 2.5f};
 Object& add_bay(Object& parent, const Pose& pose, Vec3 vehicle_size, const std::string& tag, Signpost signpost);
 /// Adds the member of the pulsing family that a marker pulses with; each member has its own sizes at each level.
 using PulseMember = game::PulsingMarker& (*)(Object&);

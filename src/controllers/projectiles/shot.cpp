@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/raycast.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 
@@ -65,7 +66,7 @@ void Shot::strike(Object& struck, Collider* collider, Vec3 point, Vec3 normal) {
   const std::vector<Behaviour*> listeners = object().behaviours();
   for (Behaviour* behaviour : listeners) {
     if (behaviour != this && behaviour->is_live() && behaviour->may_have(Handler::collision_enter))
-      behaviour->on_collision_enter(hit);
+      dispatcher().run(*behaviour, "on_collision_enter", [&] { behaviour->on_collision_enter(hit); });
   }
 }
 

@@ -1,7 +1,9 @@
 #include "game/missions/boat_arrival.h"
 
+#include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_steps.h"
+#include "game/vehicles/ship_controls.h"
 
 namespace game {
 namespace {
@@ -30,6 +32,8 @@ void echeckingdistanc::on_update() {
   state().timer += bonus_seconds;
   fadeOut();
 }
+
+void echeckingdistanc::hand_over() { find("GamePlay")->get<controlshide>().shipcontrols(); }
 
 void echeckingdistanc::wait() { end_level(); }
 

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "engine/scene/action.h"
 #include "engine/scene/slots.h"
 #include "game/missions/screen_fade.h"
 
 namespace game {
 
 /// On the destination of a boat trip. Once the boat is near enough it is held, the level is won with a little more
-/// time on the clock, and behind a dark screen the ship's controls go; the level ends a moment after the screen clears.
+/// time on the clock, and behind a dark screen the ship's controls go, through the controlshide on "GamePlay"; the
+/// level ends a moment after the screen clears.
 class echeckingdistanc final : public FadingBehaviour {
  public:
   static constexpr float bonus_seconds = 5, end_delay = 0.5f;
@@ -25,12 +25,10 @@ class echeckingdistanc final : public FadingBehaviour {
 
   ObjectRef player;  ///< The boat.
   Slots ship;        ///< Slot 0: another vessel, held too at the arrival.
-  /// Hides the ship's controls while the screen is dark; the scene binds it.
-  Action shipcontrols;
-  float zDist = 0;  ///< Metres, as last measured.
+  float zDist = 0;   ///< Metres, as last measured.
 
  private:
-  void hand_over() override { shipcontrols(); }
+  void hand_over() override;
   void fade_ended() override { call_after(end_delay, &echeckingdistanc::wait); }
 
   bool check = false;

@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
+#include "game/scenery/effects.h"
 
 namespace game {
 
@@ -18,6 +20,15 @@ void resetpos::on_update() {
 
 void newhadel::on_collision_enter(const Collision& collision) {
   if (collision.other.tag() == "jump") object().get<Rigidbody>().set_angular_velocity({0, spin, 0});
+}
+
+void MineBomb::on_start() { start_routine(blink(_light)); }
+
+void MineBomb::on_trigger_enter(Collider& other) {
+  if (other.tag() != "myCar") return;
+  Explosion->set_active(true);
+  ui->set_active(false);
+  object().destroy();
 }
 
 }  // namespace game

@@ -30,12 +30,17 @@ class newhadel final : public Behaviour {
   void on_collision_enter(const Collision& collision) override;
 };
 
-/// A mine on the trail: its light, its sign and its blast, which a level can show. It does nothing by itself.
+/// A mine on the trail, on an object with a trigger volume: its light blinks, a second on and a second off. It goes
+/// off once, when the player's vehicle ("myCar") meets its volume: the blast shows where it lay and its sign goes, and
+/// the mine itself is taken away at the end of the frame. What the blast does to the vehicle is the volume's tag's.
 class MineBomb final : public Behaviour {
  public:
-  ObjectRef ui;
+  void on_start() override;
+  void on_trigger_enter(Collider& other) override;
+
+  ObjectRef ui;  ///< Its warning sign.
   Ref<Light> _light;
-  ObjectRef Explosion;
+  ObjectRef Explosion;  ///< Switched off until the blast; not below the mine.
 };
 
 }  // namespace game

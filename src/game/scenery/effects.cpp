@@ -22,10 +22,10 @@ void set_time_scale_unless_stopped(float scale) {
 
 }  // namespace
 
-Routine lightseffect::blink() {
+Routine blink(Ref<Light> light) {
   for (;;) {
     co_await wait_seconds(1);
-    lig->set_enabled(!lig->enabled());
+    light->set_enabled(!light->enabled());
   }
 }
 

@@ -9,15 +9,15 @@
 namespace game {
 using namespace engine;
 
+/// Switches a light on and off, a second each way, for as long as the routine's component lives.
+Routine blink(Ref<Light> light);
+
 /// Blinks a light: a second on, a second off.
 class lightseffect final : public Behaviour {
  public:
-  void on_start() override { start_routine(blink()); }
+  void on_start() override { start_routine(blink(lig)); }
 
   Ref<Light> lig;
-
- private:
-  Routine blink();
 };
 
 /// On the sun: a button's switch for its shadows.

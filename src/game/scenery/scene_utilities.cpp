@@ -8,6 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/store/preferences.h"
+#include "game/core/progress_store.h"
 
 namespace game {
 
@@ -77,5 +79,27 @@ void mesher::checker(Object& object) {
   if (auto* animator = object.try_get<Animator>()) animator->remove();
   if (auto* animation = object.try_get<Animation>()) animation->remove();
 }
+
+const std::string* prefs1::key_of(int i) const {
+  return i >= 1 && i <= jet_skis && size_t(i) <= JETS.size() ? &JETS[size_t(i - 1)] : nullptr;
+}
+
+void prefs1::setFIRST() {
+  for (int i = 1; i <= jet_skis; ++i) preferences().set_int(*key_of(i), i > 1);
+  preferences().set_int(world2, 1);
+}
+
+bool prefs1::check_jetski_locked(int i) const {
+  const std::string* key = key_of(i);
+  return key && PrefStoreX1::GetBool(*key);
+}
+
+bool prefs1::check_world2() const { return PrefStoreX1::GetBool(world2); }
+
+void prefs1::unlock_jetski(int i) {
+  if (const std::string* key = key_of(i)) preferences().set_int(*key, 0);
+}
+
+void prefs1::unlock_WORLD2() { preferences().set_int(world2, 0); }
 
 }  // namespace game

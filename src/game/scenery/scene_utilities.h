@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -47,6 +48,27 @@ class mesher final : public Behaviour {
 
  private:
   static void checker(Object& object);
+};
+
+/// The lock flags of five jet skis and of a second world, in the preference store: 1 is locked, and 0 or an absent
+/// key is open. Jet skis are numbered 1 to 5; another number reads and writes nothing, and reads as open.
+class prefs1 final : public Behaviour {
+ public:
+  static constexpr int jet_skis = 5;
+  static constexpr std::string_view world2 = "WORLD22";
+
+  /// The first run's flags: the first jet ski open, the other four and the second world locked.
+  void setFIRST();
+  bool check_jetski_locked(int i) const;
+  bool check_world2() const;
+  void unlock_jetski(int i);
+  void unlock_WORLD2();
+
+  std::vector<std::string> JETS{"JETSKI1", "JETSKI2", "JETSKI3", "JETSKI4", "JETSKI5"};
+
+ private:
+  /// Null for a number outside 1..5.
+  const std::string* key_of(int i) const;
 };
 
 }  // namespace game

@@ -43,9 +43,12 @@ void bicycle_p_control::on_update() {
 }
 
 void pedal_straight::on_update() {
-  if (++i_ % 5 != 0) return;
+  if (++i_ % frames_between != 0) return;
   const Quat local = object().local_rotation();
-  object().set_rotation(from_euler({local.x, local.y, plate_roll}));
+  // The quaternion's x and y, small numbers, are taken as degrees: the plate is held within a degree of its roll.
+  const ObjectRef crank = object().parent();
+  const Quat frame = crank && crank->parent() ? crank->parent()->rotation() : Quat{1, 0, 0, 0};
+  object().set_rotation(frame * from_euler({local.x, local.y, plate_roll}));
 }
 
 }  // namespace game

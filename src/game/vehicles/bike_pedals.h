@@ -33,10 +33,14 @@ class bicycle_p_control final : public Behaviour {
   ObjectRef pedal;  ///< The crank.
 };
 
-/// On a pedal plate: holds it flat under the foot, whichever way the crank turns it.
+/// On a pedal plate that hangs on a crank: every fifth frame, puts it back to a fixed roll in the frame that the crank
+/// turns in (the crank's parent), so that it stays flat under the foot whichever way the crank turns it and the bike
+/// heads.
 class pedal_straight final : public Behaviour {
  public:
   static constexpr float plate_roll = -178.826f;
+  static constexpr int frames_between = 5;
+
   void on_update() override;
 
  private:

@@ -16,7 +16,11 @@ void controlsawitch::on_late_update() {
 void controlsawitch::leftr() { switch_to(arrow_steering); }
 void controlsawitch::street() { switch_to(wheel_steering); }
 void controlsawitch::Title() { switch_to(tilt_steering); }
-void controlsawitch::next_mode() { switch_to(state().i % tilt_steering + 1); }
+void controlsawitch::next_mode() {
+  constexpr void (controlsawitch::*modes[])() = {&controlsawitch::leftr, &controlsawitch::street,
+                                                 &controlsawitch::Title};
+  (this->*modes[state().i % tilt_steering])();
+}
 
 void controlsawitch::switch_to(int mode) {
   state().i = shown_mode_ = mode;

@@ -4,7 +4,9 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/raycast.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
 #include "engine/time/clock.h"
+#include "game/missions/hitch_win.h"
 
 namespace game {
 namespace {
@@ -108,7 +110,7 @@ void joint::joing() {
   state().point = 2;
   jointbtn->set_active(false);
   hitched_pose.put(*quadbike);
-  hitched();
+  find("GamePlay")->get<controloff>().off();
   cart->set_active(false);
   cart1->set_active(true);
 }

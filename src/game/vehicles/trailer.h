@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/action.h"
 #include "engine/scene/behaviour.h"
 #include "game/core/level_steps.h"
 
@@ -44,7 +43,8 @@ class Trailer final : public Behaviour {
   int put_backs_ = 0;
 };
 
-/// On the quad bike: offers the hitch button while it is at the cart, and hitches it when that is pressed.
+/// On the quad bike: offers the hitch button while it is at the cart, and hitches it when that is pressed. The hitch
+/// wins the level, through the controloff on "GamePlay".
 class joint final : public Behaviour {
  public:
   /// Where the quad bike is left once hitched, within its parent.
@@ -56,8 +56,6 @@ class joint final : public Behaviour {
   void joing();
 
   ObjectRef jointbtn, cart, cart1, quadbike;
-  /// The win step that follows the hitch.
-  Action hitched;
 };
 
 /// On a vehicle: at the "joint" volume it stands still for a moment while the view changes to the towing one.

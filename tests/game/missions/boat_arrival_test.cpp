@@ -1,12 +1,15 @@
 #include "game/missions/boat_arrival.h"
 
+#include "controllers/minimap/minimap.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "game/core/game_manager.h"
 #include "game/missions/rings.h"
 #include "game/scenery/guide_arrows.h"
+#include "game/vehicles/ship_controls.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -36,8 +39,18 @@ TEST_F(BoatArrival, TheBoatArrivesWithinTheDistanceOfItsLevelOnlyAndOnce) {
     arrival.ship[0]->add<Rigidbody>().use_gravity = false;
     arrival.fadeImg = spawn("Fade");
     arrival.fadeImg->add<Image>(Vec2{1}, Look{});
-    int hidden = 0;
-    arrival.shipcontrols = [&hidden] { ++hidden; };
+    // The phases on "GamePlay" hide the boat's controls.
+    Object& gameplay = spawn("GamePlay");
+    auto& phases = gameplay.add<controlshide>();
+    phases.controls = Slots(4, spawn("Controls"));
+    phases.ship = boat;
+    for (ObjectRef* slot : {&phases.shipbtn, &phases.topobtn, &phases.cam2, &phases.map, &phases.playerbar})
+      *slot = spawn("Part");
+    phases.arr = {spawn("Arrow")};
+    phases.arr[0]->add<controllers::MapIcon>(U'x', Color{}, 1).set_enabled(false);
+    for (const char* name : {"PauseBtn", "TimerText", "TimerBg"}) spawn(name).add<Sprite>(Vec2{1}, Look{});
+    find("PauseBtn")->add<Button>(Vec2{1});
+    const auto hidden = [&] { return phases.controls[0]->local_scale() == Vec3{0}; };
     run_frames(2);
     SCOPED_TRACE(testing::Message() << "level " << trip.level << " at " << trip.distance << " m");
     EXPECT_FLOAT_EQ(arrival.zDist, trip.distance);
@@ -48,12 +61,14 @@ TEST_F(BoatArrival, TheBoatArrivesWithinTheDistanceOfItsLevelOnlyAndOnce) {
     if (trip.arrives) {
       // The controls go while the screen is dark: after the fade out and the hold.
       run_seconds(1.4f);
-      EXPECT_EQ(hidden, 0);
+      EXPECT_FALSE(hidden());
       run_seconds(1.3f);
-      EXPECT_EQ(hidden, 1);
+      EXPECT_TRUE(hidden());
+      EXPECT_FALSE(phases.map->active());
     }
     destination.set_active(false);
     boat.set_active(false);
+    gameplay.set_active(false);
   }
 }
 

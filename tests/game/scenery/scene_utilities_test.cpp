@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/store/preferences.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -64,6 +65,28 @@ TEST_F(SceneUtilities, TheWalkGivesWhatIsDrawnAColliderTakesAnimationsAwayAndSto
   EXPECT_FALSE(post.try_get<Animation>());
   EXPECT_FALSE(after.try_get<MeshCollider>()) << "past the mark";
   EXPECT_EQ(walk.count_objects, 5) << "the root, the tyres, the post, the group and the inner one";
+}
+
+TEST_F(SceneUtilities, TheJetSkiAndWorldLocksAreKeptInTheStore) {
+  auto& locks = spawn("Locks").add<prefs1>();
+  const auto locked = [&] {
+    std::vector<bool> flags;
+    for (int i = 0; i <= prefs1::jet_skis + 1; ++i) flags.push_back(locks.check_jetski_locked(i));
+    flags.push_back(locks.check_world2());
+    return flags;
+  };
+  // Numbers 0 and 6 are no jet ski's: they read as open, whatever the store holds.
+  EXPECT_EQ(locked(), std::vector<bool>(8, false)) << "nothing is locked before the first run's flags";
+  locks.setFIRST();
+  EXPECT_EQ(locked(), (std::vector<bool>{false, false, true, true, true, true, false, true}));
+  EXPECT_EQ(preferences().get_int("JETSKI1", -1), 0);
+  EXPECT_EQ(preferences().get_int("WORLD22"), 1);
+  locks.unlock_jetski(3);
+  locks.unlock_jetski(0);
+  locks.unlock_jetski(6);
+  locks.unlock_WORLD2();
+  EXPECT_EQ(locked(), (std::vector<bool>{false, false, true, false, true, true, false, false}));
+  EXPECT_FALSE(preferences().has("JETSKI0") || preferences().has("JETSKI6"));
 }
 
 }  // namespace

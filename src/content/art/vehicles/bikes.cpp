@@ -115,10 +115,16 @@ MeshPtr crank_mesh() {
   MeshKit kit;
   kit.rod({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.02f, chrome, 6);
   disc(kit, {0.065f, 0, 0}, 0.1f, trim, 12);
-  kit.mirrored([&] {
-    kit.rod({0.07f, 0, 0}, {0.07f, -0.16f, 0}, 0.014f, chrome, 4);
-    kit.box({0.13f, -0.16f, 0}, {0.1f, 0.025f, 0.07f}, trim);
-  });
+  kit.mirrored([&] { kit.rod({0.07f, 0, 0}, {0.07f, -0.16f, 0}, 0.014f, chrome, 4); });
+  return kit.finish();
+}
+
+/// Where each pedal hangs on its crank arm, in the crank's space.
+constexpr Vec3 pedal_on_arm{0.13f, -0.16f, 0};
+
+MeshPtr pedal_mesh() {
+  MeshKit kit;
+  kit.box(Vec3{0}, {0.1f, 0.025f, 0.07f}, trim);
   return kit.finish();
 }
 
@@ -194,6 +200,12 @@ Object& make_bike(Object& parent, BikeKind kind, Color colour, const Pose& pose)
   if (kind == BikeKind::bicycle) {
     Object& crank = lean.add_child("Crank", {0, crank_height, 0});
     crank.add<MeshRenderer>(crank_mesh());
+    static const MeshPtr pedal = pedal_mesh();
+    for (const float side : {-1.f, 1.f}) {
+      Object& plate = crank.add_child("Pedal", pedal_on_arm * Vec3{side, 1, 1});
+      plate.add<MeshRenderer>(pedal);
+      plate.add<game::pedal_straight>();
+    }
     vehicle.add<game::bicycle_p_control>().pedal = crank;
   }
   return vehicle;

@@ -123,8 +123,30 @@ Object& furnish_shot(Object& shot, std::string tag, float mass, std::string burs
   return shot;
 }
 
+/// Where a missile ploughs into the pen's floor: a scorch on the ground, scattered pieces and a wisp of smoke.
+constexpr std::string_view missile_debris = "MissileDebris";
+constexpr float debris_seconds = 8;
+
+void define_missile_debris() {
+  static const MeshPtr scorch = [] {
+    MeshKit kit;
+    kit.lathe({0, 0.02f, 0}, {{1.3f, 0}, {1.3f, 0.01f}, {0, 0.01f}}, rgb(0x2a2624), 14);
+    for (int n = 0; n < 5; ++n) {
+      const Vec3 at = direction_of(float(n) * 72 + 20) * (0.5f + 0.15f * float(n % 3));
+      kit.box(at + Vec3{0, 0.07f, 0}, {0.22f, 0.1f, 0.14f}, n % 2 ? rgb(0x3a3f4a) : rgb(0x9a9ea6));
+    }
+    return kit.finish();
+  }();
+  scene().define_template(std::string(missile_debris), [](Object& debris) {
+    debris.add_child("Scorch").add<MeshRenderer>(scorch).casts_shadow = false;
+    debris.add_child("Smoke", {0, 0.2f, 0}).add<ParticleSystem>(smoke(0.3f, 3));
+    debris.destroy(debris_seconds);
+  });
+}
+
 void define_shots() {
   define_combat_effects();
+  define_missile_debris();
   scene().define_template("Bullet", [](Object& bullet) {
     furnish_shot(bullet, "Bullet", bullet_mass, "BulletHit");
     add_tracer(bullet);
@@ -138,12 +160,13 @@ void define_shots() {
     furnish_shot(missile, "Missle", 1, "CarExplosion");
     add_part(missile, "Model", ours);
     add_missile_trail(missile);
-    missile.add<game::misspart>().part = "Blast";
+    missile.add<game::misspart>().part = missile_debris;
   });
   scene().define_template(std::string(game::aiweaponsystem::missile_template), [](Object& missile) {
     furnish_shot(missile, "AiMissle", 1, "Blast");
     add_part(missile, "Model", theirs);
     add_missile_trail(missile);
+    missile.add<game::misspart>().part = missile_debris;
     auto& whoosh = missile.add<AudioSource>(sounds::missile_launch());
     whoosh.range = 120;
     whoosh.play();
@@ -371,6 +394,8 @@ void build_arena(Stage& stage, int level) {
   }
   add_child_at(stage.level, std::string(game::wreck_anchor), {Vec3{0, -877, 0}, 0});
 
+  // Missiles that come down on the ground leave their debris there.
+  find("Ground")->set_tag("floor");
   // The fight is shut in the pen.
   const harbour::PenGate gate = harbour::add_pen_gate(stage.level);
   gate.barrier.set_local_position(

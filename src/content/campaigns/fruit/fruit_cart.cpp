@@ -125,7 +125,7 @@ TowRig add_rickshaw_with_cart(Stage& stage, const Pose& pose) {
   return hitch_cart(stage, rickshaw, rickshaw_ball, true);
 }
 
-LooseCart add_quad_bike_and_loose_cart(Stage& stage, const Pose& bike_pose, const Pose& cart_pose, Action hitched) {
+LooseCart add_quad_bike_and_loose_cart(Stage& stage, const Pose& bike_pose, const Pose& cart_pose) {
   Object& standing = add_fruit_cart(stage.level, cart_pose, false);
   // The hitch leaves the bike where its ball meets the cart's eye, whatever the fixed place it is given: its parent
   // is chosen for that.
@@ -141,13 +141,13 @@ LooseCart add_quad_bike_and_loose_cart(Stage& stage, const Pose& bike_pose, cons
   hitch.cart = standing;
   hitch.cart1 = rig.cart;
   hitch.quadbike = bike;
-  hitch.hitched = std::move(hitched);
   // Above the speed, between the steering and the pedals.
-  Object& offer = ui::add_anchor(stage.hud.playing, {0, -1}).add_child("HitchOffer", {2.2f, 1.5f, 0});
+  Object& shown = ui::add_anchor(stage.hud.playing, {0, -1}).add_child("HitchKey", {2.2f, 1.5f, 0});
+  Object& offer = shown.add_child("HitchOffer");
   hitch.jointbtn = offer;
   Hud::add_action_button(offer, "HitchBtn", icons::hitch, "Hitch", "Hitch the cart", {hitch, &game::joint::joing});
   offer.set_active(false);
-  return {rig, standing, hitch};
+  return {rig, standing, hitch, shown};
 }
 
 }  // namespace content

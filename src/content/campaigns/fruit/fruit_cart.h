@@ -54,12 +54,14 @@ TowRig add_quad_bike_with_cart(Stage& stage, const Pose& pose);
 TowRig add_rickshaw_with_cart(Stage& stage, const Pose& pose);
 
 /// The first job: the quad bike at `bike`, and the cart standing alone at `cart` for the player to hitch. Pressing the
-/// hitch button there puts the cart on the hitch and runs `hitched`, the win that follows.
+/// hitch button there puts the cart on the hitch and wins the level, through the controloff that the level puts on
+/// "GamePlay".
 struct LooseCart {
   TowRig rig;  ///< Its cart is switched off until the hitch.
   Object& standing_cart;
   game::joint& hitch;
+  Object& hitch_key;  ///< Holds the hitch button, which shows while the bike is at the cart.
 };
-LooseCart add_quad_bike_and_loose_cart(Stage& stage, const Pose& bike, const Pose& cart, Action hitched);
+LooseCart add_quad_bike_and_loose_cart(Stage& stage, const Pose& bike, const Pose& cart);
 
 }  // namespace content

@@ -4,14 +4,20 @@
 #include "content/campaigns/story.h"
 #include "content/campaigns/supplies.h"
 #include "content/hud/icons.h"
+#include "controllers/camera/follow_camera.h"
 #include "engine/base/text.h"
+#include "engine/physics/collider.h"
 #include "game/core/hud.h"
 #include "game/missions/fruit_stops.h"
+#include "game/missions/hitch_win.h"
 
 namespace content {
 namespace {
 
 using game::collectfruits;
+
+/// Metres: far enough back to see the bike and the cart before it.
+constexpr float hitch_view_distance = 10;
 
 /// The barrier stands just beyond the stop at the kerb, its arm across the lane that leads on: it is up while the
 /// vehicle comes and stands there, and comes down behind it. There it does not come between the camera and the cart.
@@ -80,15 +86,40 @@ void build(Stage& stage, const CartHitch& hitch) {
   const Vec3 ahead = direction_of(hitch.cart.heading);
   // The cart faces the bike, which meets its drawbar in the bay before it.
   const Pose cart{hitch.cart.position, hitch.cart.heading + 180};
-  // The win that follows the hitch.
-  const auto win = stage.win_on_arrival();
-  const LooseCart loose = add_quad_bike_and_loose_cart(stage, hitch.start, cart, win);
-  Stage::add_follow_camera(stage.vehicle_views, loose.rig.vehicle, driving_depth);
+  const LooseCart loose = add_quad_bike_and_loose_cart(stage, hitch.start, cart);
+  Object& bike = loose.rig.vehicle;
+  Object& driving_view = Stage::add_follow_camera(stage.vehicle_views, bike, driving_depth);
   Object& bay = add_bay(stage.level, {hitch.cart.position - ahead * 3.4f, hitch.cart.heading},
                         vehicle_size(VehicleKind::quad_bike), "Joint",
                         {icons::hitch, palette::blue, formatted("Drive up to the cart at {}", hitch.cart.name)});
   bay.set_active(true);
-  add_route_supplies(stage, loose.rig.vehicle, stage.route_through({hitch.start, hitch.cart}));
+
+  // At the cart the bike stands a moment while the view draws back over the cart, and then the hitch button comes
+  // up; it wins the level, and the view closes in on the rig.
+  Object& hitch_view = Stage::add_follow_camera(stage.vehicle_views, bike, walking_depth);
+  hitch_view.get<controllers::FollowCamera>().distance = hitch_view_distance;
+  Object& stand = bay.add_child("Stand");
+  stand.set_tag("joint");
+  add_trigger<BoxCollider>(stand, bay_core, y_axis * (bay_core.y / 2));
+  auto& standing = bike.add<game::jointed>();
+  standing.player = bike;
+  standing.cam1 = driving_view;
+  standing.plane = bay.child("PointerAnchor");
+  standing.indicate = bay.child("PulseAnchor");
+  standing.coll = stand;
+  standing.map = stage.hud.map;
+  // The hitch button comes up once the bike has stood its moment: a body held still cannot be hitched.
+  standing.mapioc = loose.hitch_key;
+  loose.hitch_key.set_active(false);
+  standing.plan1 = standing.brake = standing.brake1 = spare();
+
+  auto& win = stage.controller.object().add<game::controloff>();
+  win.controls = spare_slots(game::controloff::control_slots);
+  win.controls.put(0, stage.hud.controls.driving);
+  win.controls.put(4, loose.hitch_key);
+  win.controls.put(game::controloff::camera, hitch_view);
+
+  add_route_supplies(stage, bike, stage.route_through({hitch.start, hitch.cart}));
   stage.set_weather(hitch.weather);
   add_opening(stage, hitch.title, hitch.text);
 }

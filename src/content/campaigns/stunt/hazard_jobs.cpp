@@ -42,7 +42,7 @@ struct Ride {
   int level;
   std::string_view title, text;
   std::vector<Bend> bends;
-  std::vector<Spot> jacks{}, rakes{}, drums{}, resets{}, fires{};
+  std::vector<Spot> jacks{}, rakes{}, drums{}, resets{}, fires{}, mines{};
   std::vector<Spot> slows{};        ///< Slow-motion pads across the deck.
   std::vector<Stretch> gaps{};      ///< Flown weightless from a boost pad at their start.
   std::optional<Stretch> bridge{};  ///< Falls away once the rider rides onto it.
@@ -95,7 +95,8 @@ const Ride rides[] = {
     {.level = 9,
      .title = "The Falling Bridge",
      .text = "The old plank bridge over the river will not hold you for long: once you are on it, the planks fall "
-             "behind you. Keep going, do not stop, and weave past the rakes and the drums on the far bank.",
+             "behind you. Mind the mine on the way to it, keep going, and weave past the rakes and the drums on the "
+             "far bank.",
      .bends = {{{-32, -108}, 5},
                {{10, -108}, 6},
                {{10, -66}, 6},
@@ -107,6 +108,7 @@ const Ride rides[] = {
      .jacks = {{0, 20, -1}, {1, 22, 1}},
      .rakes = {{4, 20, 1}, {5, 22, -1}},
      .drums = {{4, 40, -1}, {5, 42, 1}},
+     .mines = {{2, 32, 1}},
      .slows = {{2, 20}},
      .bridge = Stretch{3, 10, 38},
      .coin_rows = 12},
@@ -152,7 +154,7 @@ Pose pose_of(const TrailLine& line, const Spot& spot, float across = half_lane) 
 /// The way keeps to the free half of the deck past each hazard that stands on one half.
 std::vector<Vec3> way_of(const Ride& ride, const TrailLine& line, float finish) {
   std::vector<Spot> hazards;
-  for (const auto* list : {&ride.jacks, &ride.rakes, &ride.drums, &ride.resets, &ride.fires})
+  for (const auto* list : {&ride.jacks, &ride.rakes, &ride.drums, &ride.resets, &ride.fires, &ride.mines})
     hazards.insert(hazards.end(), list->begin(), list->end());
   std::vector<Vec3> way;
   for (float at = way_spacing; at < finish; at += way_spacing) {
@@ -186,7 +188,8 @@ std::function<Pose(const Pose&)> back_on_the_trail(const Ride& ride, const Trail
                                                    const std::vector<Span>& open) {
   constexpr float step = 1, set_back = 6, clearance = 6;
   std::vector<float> blocked;
-  for (const auto* list : {&ride.jacks, &ride.rakes, &ride.drums, &ride.resets, &ride.fires, &ride.slows}) {
+  for (const auto* list :
+       {&ride.jacks, &ride.rakes, &ride.drums, &ride.resets, &ride.fires, &ride.mines, &ride.slows}) {
     for (const Spot& spot : *list) blocked.push_back(along(line, spot));
   }
   return [line, open, blocked](const Pose& last_safe) {
@@ -265,6 +268,7 @@ std::vector<Warning> warnings_on(const Ride& ride, const TrailLine& line) {
   warn(ride.drums, "Steer round the spinning drum!");
   warn(ride.resets, "Miss the teal post, or back you go!");
   warn(ride.fires, "Steer round the burning cart!");
+  warn(ride.mines, "Mine ahead: ride round it!");
   warn(ride.slows, "The blue pad slows the world down");
   for (const Stretch& gap : ride.gaps)
     warnings.push_back({line.pose_at(span_of(line, gap).from - 2).position, "Hit the pad straight to fly the gap!"});
@@ -295,6 +299,7 @@ void build_ride(Stage& stage, int level) {
   for (const Spot& drum : ride.drums) add_spin_pad(course, pose_of(line, drum));
   for (const Spot& post : ride.resets) add_reset_post(course, pose_of(line, post));
   for (const Spot& fire : ride.fires) add_burning_cart(course, pose_of(line, fire));
+  for (const Spot& mine : ride.mines) add_mine(course, pose_of(line, mine));
 
   Object& bike = add_rider(stage, line.pose_at(3));
   bike.add<game::force>();

@@ -6,11 +6,17 @@
 #include "content/art/combat_effects.h"
 #include "content/art/farmyard.h"
 #include "content/art/mesh_kit.h"
+#include "content/hud/icons.h"
+#include "content/hud/widgets.h"
+#include "content/sounds/sounds.h"
 #include "content/worlds/farm/farm_plan.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/opponents/bridge.h"
+#include "game/opponents/stunt_props.h"
 #include "game/scenery/shuttles.h"
 #include "game/scenery/spinners.h"
 
@@ -302,6 +308,43 @@ void add_burning_cart(Object& parent, const Pose& pose) {
   add_fire(cart, {0, 1.2f, 0}, 1.5f).set_active(true);
   cart.set_tag("fire");
   add_trigger<BoxCollider>(cart, Vec3{1.8f, 2.2f, 2.4f}, Vec3{0, 1.1f, 0});
+}
+
+void add_mine(Object& parent, const Pose& pose) {
+  constexpr float radius = 0.55f, height = 0.22f;
+  Object& mine = parent.add_child("Mine", pose.position, {0, pose.heading, 0});
+  MeshKit kit;
+  kit.lathe({0, 0, 0}, {{radius, 0}, {radius, 0.08f}, {radius - 0.12f, height}, {0, height}}, rgb(0x4a5236), 12);
+  for (int n = 0; n < 4; ++n) {
+    const auto prong = kit.at({0, height, 0}, {0, float(n) * 90 + 45, 0});
+    kit.rod({0, 0, 0.15f}, {0, 0.12f, 0.25f}, 0.03f, glossy(palette::steel), 4);
+  }
+  kit.lathe({0, height, 0}, {{0.09f, 0}, {0.07f, 0.07f}, {0, 0.09f}}, glowing(palette::red), 8);
+  mine.add_child("Shell").add<MeshRenderer>(kit.finish());
+  mine.set_tag("up");
+  add_trigger<BoxCollider>(mine, Vec3{radius * 2 + 0.3f, 1.2f, radius * 2 + 0.3f}, Vec3{0, 0.6f, 0});
+  auto& lamp = mine.add_child("Lamp", {0, height + 0.15f, 0}).add<Light>(Light::Kind::lamp, palette::red);
+  lamp.range = 2.5f;
+  lamp.halo = 0.45f;
+
+  // The mark and the blast stay when the mine goes.
+  Object& mark = parent.add_child("MineMark", pose.position + y_axis * 1.6f);
+  mark.add<Canvas>(ui::hud_layer - 1).world_size = 0.5f;
+  ui::add_sprite(mark, "Mark", Vec2{0}, Vec2{1.1f},
+                 {.fill = palette::red, .corner = 1, .rim = colors::white, .icon = icons::fire});
+  Object& blast_at = parent.add_child("MineBlast", pose.position + y_axis * 0.3f);
+  blast_at.add<ParticleSystem>(blast(0.7f));
+  ParticleSettings cloud = smoke(0.5f, 0);
+  cloud.burst = 14;
+  cloud.duration = 0.1f;
+  blast_at.add_child("Smoke").add<ParticleSystem>(cloud);
+  add_sound_on_start(blast_at, sounds::explosion(), 200);
+  blast_at.set_active(false);
+
+  auto& bomb = mine.add<game::MineBomb>();
+  bomb.ui = mark;
+  bomb._light = lamp;
+  bomb.Explosion = blast_at;
 }
 
 void add_catch_net(Object& parent, const TrailLine& line, const Span& gap) {

@@ -64,6 +64,9 @@ void add_spin_pad(Object& parent, const Pose& pose);
 void add_reset_post(Object& parent, const Pose& pose);
 /// A burning hay cart on one half of the deck; riding into its volume sets the bike alight.
 void add_burning_cart(Object& parent, const Pose& pose);
+/// A mine on one half of the deck, its red light blinking and a warning mark over it. Riding into it sets it off:
+/// its volume, tagged "up", knocks the bike, which the damage bar counts.
+void add_mine(Object& parent, const Pose& pose);
 /// A net strung under a gap that catches a bike that falls short and sends it back, tagged "drmp".
 void add_catch_net(Object& parent, const TrailLine& line, const Span& gap);
 /// A plank bridge over a span whose planks fall, one after another, once the rider rides onto it; a warning sign

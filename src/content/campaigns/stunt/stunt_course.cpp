@@ -115,6 +115,8 @@ void add_flight(Stage& stage, Object& parent, Object& bike) {
   flight.use = spare_slots(2);
   flight.use.put(0, banner);
   flight.coll = flight.coll1 = flight.coll2 = flight.coll3 = spare();
+  // Continue puts the stunt view away with the rest of the flight.
+  stage.controller.object().add<OnMessage>("afterover", [&flight] { flight.wait(); });
 }
 
 void add_burning(Stage& stage, Object& bike, Object& flames) {

@@ -161,8 +161,11 @@ Object& add_amphibian(Stage& stage, const Pose& start) {
   car.add<ui::EachFrame>([&amphibious, held = 0]() mutable {
     const controllers::DriverControls& controls = controllers::driver_controls();
     const int now = controls.throttle > 0 ? 1 : controls.brake > 0 ? -1 : 0;
-    if (std::exchange(held, now) == now || now == 0) return;
-    now > 0 ? amphibious.forwaddown() : amphibious.backdown();
+    const int was = std::exchange(held, now);
+    if (was == now) return;
+    if (was > 0) amphibious.forwadup();
+    if (now > 0) amphibious.forwaddown();
+    if (now < 0) amphibious.backdown();
   });
   Stage::add_follow_camera(stage.vehicle_views, car, driving_depth);
   return car;

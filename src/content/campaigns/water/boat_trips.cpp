@@ -4,11 +4,13 @@
 #include "content/campaigns/water/water_levels.h"
 #include "content/hud/icons.h"
 #include "content/worlds/harbour/harbour_plan.h"
+#include "controllers/minimap/minimap.h"
 #include "controllers/roads/lane.h"
 #include "engine/base/text.h"
 #include "game/core/hud.h"
 #include "game/missions/boat_arrival.h"
 #include "game/scenery/route_guide.h"
+#include "game/vehicles/ship_controls.h"
 
 namespace content::water_taxi {
 namespace {
@@ -113,11 +115,24 @@ const BoatTrip trips[] = {
 };
 
 /// The ship's controls go behind the dark screen of the arrival, and the clock and the pause button with them.
-Action hide_ship_controls(Stage& stage) {
-  return [driving = stage.hud.controls.driving] {
-    driving->set_local_scale(0);
-    game::hud::show(false);
-  };
+/// The arrival hides the boat's controls through the ship's phases on "GamePlay", as the cannon levels do. A trip has
+/// no cannon, second camera, fire or ending, so those slots hold spares.
+void add_trip_phases(Stage& stage, Object& boat) {
+  auto& phases = stage.controller.object().add<game::controlshide>();
+  phases.controls = spare_slots(4);
+  phases.controls.put(0, stage.hud.controls.driving);
+  phases.ship = boat;
+  phases.map = stage.hud.minimap->object();
+  phases.fadeImg = stage.hud.fade;
+  for (ObjectRef* slot : {&phases.toopcontrols, &phases.shipbtn, &phases.topobtn, &phases.ani, &phases.came,
+                          &phases.boatship, &phases.cam1, &phases.cam2, &phases.playerbar})
+    *slot = spare();
+  phases.ships = spare_slots(1);
+  phases.fies = spare_slots(2);
+  Object& icon = spare("ShipIcon");
+  icon.add<controllers::MapIcon>(icons::boat, palette::orange, 0.5f).set_enabled(false);
+  phases.arr = Slots(6, icon);
+  phases.playerarr = Slots(1, icon);
 }
 
 void build_trip(Stage& stage, int level) {
@@ -138,7 +153,7 @@ void build_trip(Stage& stage, int level) {
   arrival.player = boat;
   arrival.ship = {spare("MooredBoat")};
   arrival.fadeImg = stage.hud.fade;
-  arrival.shipcontrols = hide_ship_controls(stage);
+  add_trip_phases(stage, boat);
 
   // A row of coins every 90 m or so: the autopilot, and a player, take most of them between the buoys.
   add_coins(stage, way, std::max(6, int(controllers::length_of(way) / 90)));

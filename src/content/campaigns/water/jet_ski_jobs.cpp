@@ -19,6 +19,7 @@
 #include "game/scenery/guide_arrows.h"
 #include "game/scenery/pulsing_markers.h"
 #include "game/scenery/route_guide.h"
+#include "game/scenery/scene_utilities.h"
 #include "game/vehicles/jet_ski_stunt.h"
 
 namespace content::water_taxi {
@@ -83,6 +84,8 @@ constexpr float ring_radius = 2.4f;
 Object& add_jet_ski(Stage& stage, const Pose& start) {
   Object& jet_ski = add_player_boat(stage, BoatKind::jet_ski, start);
   jet_ski.add<game::slow_motion>();
+  // The store's locks of the jet skis and of a second world go with the jet ski's levels. No screen offers those yet.
+  stage.controller.object().add<game::prefs1>();
   return jet_ski;
 }
 
