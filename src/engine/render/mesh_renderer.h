@@ -20,6 +20,9 @@ class MeshRenderer final : public Component, public Listed<MeshRenderer> {
   /// One for each part of the mesh; the last serves for any further parts. Never empty.
   std::vector<Material> materials;
   bool casts_shadow = true;
+  /// Where set, casts the shadow in place of `mesh`, as a whole: a coarser mesh with the same bounds, whose shadow
+  /// looks the same.
+  MeshPtr shadow_mesh;
   /// Not drawn further than this from the camera, in metres (somewhat more from high above); 0 for no limit.
   float draw_distance = 0;
   /// Not drawn within this distance, in metres: for the coarse stand-in of a mesh with that draw distance.

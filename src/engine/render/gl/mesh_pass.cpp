@@ -84,14 +84,23 @@ void MeshPass::gather(const View& view) {
     const bool casts = view.has_shadows() && renderer->casts_shadow && size > least_size_casting &&
                        sunned.touches(centre, half_size) &&
                        is_in_sight(centre + half_shadow, half_size + glm::abs(half_shadow));
+    const float distance = glm::distance(view.eye, centre);
+    const bool casts_whole = casts && renderer->shadow_mesh && !renderer->shadow_mesh->indices.empty();
+    if (casts_whole) {
+      casters_.push_back({renderer, &renderer->shadow_mesh, &renderer->materials.front(), 0,
+                          uint32_t(renderer->shadow_mesh->indices.size()), distance});
+    }
     for (size_t part = 0; part <= mesh.part_starts.size(); ++part) {
       const Material& material = renderer->materials[std::min(part, renderer->materials.size() - 1)];
-      const Piece piece{renderer, &material, part == 0 ? 0 : mesh.part_starts[part - 1],
+      const Piece piece{renderer,
+                        &renderer->mesh,
+                        &material,
+                        part == 0 ? 0 : mesh.part_starts[part - 1],
                         part < mesh.part_starts.size() ? mesh.part_starts[part] : uint32_t(mesh.indices.size()),
-                        glm::distance(view.eye, centre)};
+                        distance};
       if (piece.first_index == piece.end_index) continue;
       if (is_seen) (is_blended(material) ? blended_ : solid_).push_back(piece);
-      if (casts && !is_blended(material)) casters_.push_back(piece);
+      if (casts && !casts_whole && !is_blended(material)) casters_.push_back(piece);
     }
   }
 }
@@ -159,7 +168,7 @@ void MeshPass::draw_in_order(std::span<const Piece> pieces, const View& view) {
 
 void MeshPass::draw_pieces(std::span<const Piece> pieces, const Shader& shader) {
   for (const Piece& piece : pieces) {
-    if (piece.renderer->mesh->vertices.size() <= most_batched_vertices) {
+    if ((*piece.mesh)->vertices.size() <= most_batched_vertices) {
       add_to_batch(piece);
       continue;
     }
@@ -170,14 +179,13 @@ void MeshPass::draw_pieces(std::span<const Piece> pieces, const Shader& shader) 
     glUniformMatrix3fv(shader.normal_model, 1, false, glm::value_ptr(normal_matrix(model)));
     glUniform4f(shader.tint, tint.r, tint.g, tint.b, tint.a);
     glFrontFace(is_mirrored(model) ? GL_CCW : GL_CW);
-    uploads_.geometry_of(piece.renderer->mesh)
-        .draw(piece.first_index, piece.end_index - piece.first_index, statistics_);
+    uploads_.geometry_of(*piece.mesh).draw(piece.first_index, piece.end_index - piece.first_index, statistics_);
   }
   flush_batch(shader);
 }
 
 void MeshPass::add_to_batch(const Piece& piece) {
-  const Mesh& mesh = *piece.renderer->mesh;
+  const Mesh& mesh = **piece.mesh;
   const Mat4& model = piece.renderer->object().world_matrix();
   const glm::mat3 axes{model}, normals = normal_matrix(model);
   const Color tint = piece.material->tint;

@@ -24,6 +24,7 @@ class MeshPass {
   /// A run of a mesh's triangles in one material.
   struct Piece {
     const MeshRenderer* renderer;
+    const MeshPtr* mesh;  ///< The renderer's, or its shadow mesh.
     const Material* material;
     uint32_t first_index, end_index;
     float distance;
