@@ -143,6 +143,7 @@ Object& Stage::add_bike(Object& parent, BikeKind kind, Color paint, const Pose& 
 
 void Stage::put_on_the_roads(Object& vehicle) const {
   vehicle.add<game::addpoint>();
+  vehicle.add<game::active>();
   vehicle.get<controllers::CarRecovery>().choose_place = [&roads = plan.roads](const Pose& last_safe) {
     return back_on_the_road(roads, last_safe);
   };
