@@ -15,6 +15,7 @@
 #include "game/core/hud.h"
 #include "game/core/level_steps.h"
 #include "game/core/progress_store.h"
+#include "game/scenery/cameras.h"
 #include "game/scenery/guide_arrows.h"
 #include "game/scenery/props.h"
 
@@ -56,6 +57,8 @@ Stage::Stage(const World& chosen)
       guide(spawn("RouteAhead").add<game::RouteGuide>(plan.roads, player)),
       guide_arrow(player.object().add_child("GuideArrow")) {
   chosen.build(world);
+  vehicle_views.add<game::CamsHandler>();
+  guide_arrow.add<game::direction>();
   add_weather();
   add_bonnet_view();
   add_level_dialogs(controller);
@@ -169,6 +172,7 @@ Object& Stage::add_follow_camera(Object& parent, Object& target, CameraDepth dep
   Object& camera = parent.add_child("FollowCamera");
   camera.add<Camera>().depth = depth;
   camera.add<controllers::FollowCamera>().target = target;
+  camera.add<game::camfar>();
   return camera;
 }
 
