@@ -41,12 +41,14 @@ constexpr float train_z = site::land_train.z, train_from = site::land_train.from
                 train_length = site::land_train.length;
 constexpr float shed_width = 3.2f, shed_height = 3.2f;
 
-void shed(MeshKit& kit, float from_x, float to_x, bool open_to_east) {
+void shed(Model& model, float from_x, float to_x, bool open_to_east) {
+  MeshKit& kit = model.body;
   const float middle = (from_x + to_x) / 2, length = to_x - from_x;
   for (const float side : {-1.f, 1.f})
     kit.block({middle, 0, train_z + side * (shed_width / 2 - 0.1f)}, {length, shed_height, 0.2f}, cream);
   kit.block({open_to_east ? from_x + 0.1f : to_x - 0.1f, 0, train_z}, {0.2f, shed_height, shed_width}, cream);
   kit.box({middle, shed_height + 0.1f, train_z}, {length + 0.4f, 0.2f, shed_width + 0.5f}, red, 0.05f);
+  model.signboard(U"LAND TRAIN", {middle, 2, train_z + shed_width / 2}, {5, 0.8f}, teal, white);
   const float door = open_to_east ? to_x : from_x;
   for (const float side : {-1.f, 1.f})
     kit.box({door, shed_height / 2, train_z + side * (shed_width / 2 - 0.1f)}, {0.3f, shed_height, 0.35f}, red);
@@ -73,7 +75,7 @@ MeshPtr land_train_body() {
   return kit.finish();
 }
 
-void add_land_train(Object& root, MeshKit& fixtures) {
+void add_land_train(Object& root, Model& fixtures) {
   shed(fixtures, train_from - train_length - 1.6f, train_from + 0.5f, true);
   shed(fixtures, train_to - train_length - 1.6f, train_to + 1.5f, false);
 
@@ -92,7 +94,7 @@ void add_land_train(Object& root, MeshKit& fixtures) {
 
   // The barrier at the first shed's door lifts once to let the train out, and the cones before it are cleared.
   const float gate_x = train_from + 2.5f;
-  fixtures.block({gate_x, 0, train_z - 2.1f}, {0.3f, 1.1f, 0.3f}, red);
+  fixtures.body.block({gate_x, 0, train_z - 2.1f}, {0.3f, 1.1f, 0.3f}, red);
   MeshKit arm;
   arm.box({0, 0, 1.7f}, {0.12f, 0.12f, 3.6f}, white);
   for (const float z : {0.9f, 2.5f}) arm.box({0, 0, z}, {0.13f, 0.13f, 0.5f}, red);
@@ -124,13 +126,13 @@ void add_land_train(Object& root, MeshKit& fixtures) {
     sign.write(U"\ue570", z_axis * 0.06f, 0.9f, 0.9f, glowing(white));
   }
   const float sign_x = train_from - train_length / 2;
-  fixtures.rod({sign_x, shed_height + 0.2f, train_z}, {sign_x, shed_height + 1.4f, train_z}, 0.06f, slate, 5);
+  fixtures.body.rod({sign_x, shed_height + 0.2f, train_z}, {sign_x, shed_height + 1.4f, train_z}, 0.06f, slate, 5);
   Object& round = add_prop(root, "Station sign", {{sign_x, shed_height + 2.1f, train_z}, 0}, sign.body.finish());
   round.add<MeshRenderer>(sign.letters.finish(), Material{.texture = font::atlas(), .shading = Shading::lettering})
       .draw_distance = prop_distance;
   round.add<game::BillBoard>();
   const Vec3 pole{train_to - train_length / 2, shed_height + 0.2f, train_z};
-  fixtures.rod(pole, pole + y_axis * 5.4f, 0.05f, white, 5);
+  fixtures.body.rod(pole, pole + y_axis * 5.4f, 0.05f, white, 5);
   MeshKit flag;
   flag.box({0, -0.4f, -0.6f}, {0.03f, 0.8f, 1.2f}, red);
   flag.box({0, -0.4f, -0.6f}, {0.035f, 0.25f, 1.2f}, white);
@@ -159,10 +161,11 @@ void add_boats(Object& root) {
   root.add<game::carmove2>();
 }
 
-void add_motor_works(Object& root, MeshKit& fixtures) {
+void add_motor_works(Object& root, Model& fixtures) {
   // A tyre turns high on the Motor Works' sign, its hub lit in a new colour every second.
   constexpr float post_x = 42, front = -100.5f;
-  fixtures.rod({post_x, 0, front}, {post_x, 4.6f, front}, 0.12f, slate, 6);
+  fixtures.body.rod({post_x, 0, front}, {post_x, 4.6f, front}, 0.12f, slate, 6);
+  fixtures.signboard(U"TYRES", {post_x, 4.15f, front + 0.12f}, {1.9f, 0.6f}, red, white);
   MeshKit sign_tyre;
   tyre(sign_tyre, Vec3{0}, 1.1f, 0.5f, charcoal, steel);
   Object& big = add_prop(root, "Sign tyre", {{post_x, 5.75f, front}, 0}, sign_tyre.finish());
@@ -174,8 +177,8 @@ void add_motor_works(Object& root, MeshKit& fixtures) {
 
   // A wheel spins on the balancing machine before the workshop's door.
   const Vec3 balancer{58, 0, front};
-  fixtures.box(balancer + y_axis * 0.5f, {0.8f, 1, 0.6f}, red, 0.05f);
-  fixtures.rod(balancer + Vec3{0.4f, 0.8f, 0}, balancer + Vec3{0.7f, 0.8f, 0}, 0.06f, steel, 5);
+  fixtures.body.box(balancer + y_axis * 0.5f, {0.8f, 1, 0.6f}, red, 0.05f);
+  fixtures.body.rod(balancer + Vec3{0.4f, 0.8f, 0}, balancer + Vec3{0.7f, 0.8f, 0}, 0.06f, steel, 5);
   MeshKit wheel;
   tyre(wheel, Vec3{0}, 0.33f, 0.22f, charcoal, steel);
   Object& spun = add_prop(root, "Balanced wheel", {balancer + Vec3{0.82f, 0.8f, 0}, 0}, wheel.finish());
@@ -200,7 +203,7 @@ void add_motor_works(Object& root, MeshKit& fixtures) {
   leaf.box({2.75f, 0.85f, 0}, {5.5f, 0.1f, 0.08f}, white);
   leaf.box({2.75f, 0.2f, 0}, {5.5f, 0.1f, 0.08f}, white);
   for (float x = 0.1f; x < 5.6f; x += 0.9f) leaf.box({x, 0.5f, 0}, {0.08f, 0.9f, 0.08f}, white);
-  fixtures.block({39.3f, 0, -103}, {0.3f, 1.2f, 0.3f}, slate);
+  fixtures.body.block({39.3f, 0, -103}, {0.3f, 1.2f, 0.3f}, slate);
   Object& gate = add_prop(root, "Yard gate", {{39.5f, 0, -103}, 0}, leaf.finish());
   gate.add<BoxCollider>(Vec3{5.5f, 1, 0.12f}, Vec3{2.75f, 0.5f, 0});
   gate.add<game::collisionmove>();
@@ -218,10 +221,10 @@ void add_motor_works(Object& root, MeshKit& fixtures) {
 }
 
 /// A rocket goes up from its tube on the promenade, again and again.
-void add_firework(Object& root, MeshKit& fixtures) {
+void add_firework(Object& root, Model& fixtures) {
   const Vec3 tube{-62, 0, train_z};
-  fixtures.rod(tube, tube + y_axis * 1.4f, 0.22f, purple, 8);
-  fixtures.lathe(tube, {{0.45f, 0}, {0.3f, 0.3f}}, slate, 8);
+  fixtures.body.rod(tube, tube + y_axis * 1.4f, 0.22f, purple, 8);
+  fixtures.body.lathe(tube, {{0.45f, 0}, {0.3f, 0.3f}}, slate, 8);
   MeshKit rocket;
   rocket.rod({0, 0, 0}, {0, 0.8f, 0}, 0.1f, glowing(yellow), 6);
   rocket.lathe({0, 0.8f, 0}, {{0.12f, 0}, {0, 0.3f}}, glowing(red), 6);
@@ -284,14 +287,17 @@ void add_pigeons(Object& root) {
 
 void add_street_props(Object& root) {
   Object& props = root.add_child("Street props");
-  MeshKit fixtures;
+  Model fixtures;
   add_land_train(props, fixtures);
   add_boats(props);
   add_motor_works(props, fixtures);
   add_firework(props, fixtures);
   add_dog_walk(props);
   add_pigeons(props);
-  props.add_child("Fixtures").add<MeshRenderer>(fixtures.finish()).draw_distance = 220;
+  Object& fixed = props.add_child("Fixtures");
+  fixed.add<MeshRenderer>(fixtures.body.finish()).draw_distance = 220;
+  fixed.add<MeshRenderer>(fixtures.letters.finish(), Material{.texture = font::atlas(), .shading = Shading::lettering})
+      .draw_distance = 120;
 }
 
 }  // namespace content::town
