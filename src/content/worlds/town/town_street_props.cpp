@@ -79,7 +79,9 @@ void add_land_train(Object& root, Model& fixtures) {
   shed(fixtures, train_from - train_length - 1.6f, train_from + 0.5f, true);
   shed(fixtures, train_to - train_length - 1.6f, train_to + 1.5f, false);
 
-  // The local Z that the road loop drives to is fixed, so the anchor is put where the loop's start is the first shed.
+  // The road loop finds the train by its name, which the truck mission's vehicle also has: that mission belongs to the
+  // Farm, and no Town level may bring one. The local Z that the loop drives to is fixed, so the anchor is put where the
+  // loop's start is the first shed.
   Object& train = add_prop(root, "Model_Truck", {{train_from, 0, train_z}, east}, land_train_body());
   at_local(train, z_axis * (game::CYCLEMOVE::to_z - (train_to - train_from)));
   root.add<game::CYCLEMOVE>();
