@@ -181,6 +181,9 @@ TEST_F(TrialRun, ReachingTheDeliveryCountWinsAndPaysItsBonusOnce) {
 /// Level 6 of the truck mission: a stop, a cut-scene, and the last stop. The truck hangs below an anchor, since the
 /// cut-scene puts it back at a fixed height.
 void build_truck_run(Stage& stage) {
+  // The mission's truck goes by the name of the Town's land train, which the train's road loop looks for; the
+  // mission itself is played in the Farm.
+  find("Street props")->set_active(false);
   constexpr float fixed_height = -4.24f;
   Object& anchor = stage.level.add_child("TruckAnchor", {0, -fixed_height, 0});
   content::Pose start = content::town::library;

@@ -1,4 +1,5 @@
 #include "content/worlds/town/town.h"
+#include "content/worlds/town/town_sites.h"
 #include "engine/physics/raycast.h"
 #include "support/engine_test.h"
 
@@ -62,6 +63,32 @@ TEST_F(TownScenery, ItsPropsMoveWithoutLeavingTheirPlaces) {
     EXPECT_TRUE(is_near(prop->position(), before[3], prop->name() == "Balloon" ? 4 : 0.2f)) << prop->name();
   }
   EXPECT_GE(moved, 15);
+}
+
+TEST_F(TownScenery, TheLandTrainKeepsToThePromenadeAndTurnsBackInsideItsSheds) {
+  const town::site::LandTrain& track = town::site::land_train;
+  for (const float aside : {-0.85f, 0.f, 0.85f}) {
+    // Both ways, since a ray that sets out inside a solid does not meet it.
+    const Vec3 tail{track.from_x - track.length, 0, track.z + aside}, head{track.to_x, 0, track.z + aside};
+    EXPECT_TRUE(is_clear(tail, head));
+    EXPECT_TRUE(is_clear(head, tail));
+  }
+  const Object& train = *find("Model_Truck");
+  float last_x = train.position().x;
+  int passes = 0;
+  for (int i = 0; i < 400; ++i) {
+    run_seconds(0.5f);
+    const Vec3 at = train.position();
+    EXPECT_NEAR(at.z, track.z, 0.01f);
+    EXPECT_TRUE(at.x > track.from_x - 0.01f && at.x < track.to_x + 0.01f) << at.x;
+    if (at.x < last_x) {
+      ++passes;
+      EXPECT_GT(last_x, track.to_x - 1) << "it turned back outside the far shed";
+      EXPECT_LT(at.x, track.from_x + 1) << "it came back outside the near shed";
+    }
+    last_x = at.x;
+  }
+  EXPECT_EQ(passes, 2);
 }
 
 }  // namespace

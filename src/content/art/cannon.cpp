@@ -11,6 +11,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
+#include "game/scenery/props.h"
 
 namespace content {
 namespace {
@@ -122,7 +123,7 @@ void define_gunnery_effects(float sea_level) {
     splash.add<ParticleSystem>(spray(1));
     add_mesh(splash, "Ring", ring);
     add_sound_on_start(splash, sounds::splash(), 200);
-    splash.destroy(1.5f);
+    splash.add<game::DeleteOverTime>().deleteAfter = 1.5f;
   });
   define_effect("ShellBlast", {{"", blast(0.6f)}, {"Smoke", smoke(0.5f, 12)}}, sounds::explosion(), 260, 2);
   define_effect("ShipExplosion", {{"", blast(2.2f)}, {"Smoke", smoke(2, 25)}}, sounds::explosion(), 260, 4);
@@ -134,7 +135,7 @@ void define_gunnery_effects(float sea_level) {
     flash.add_child("Smoke").add<ParticleSystem>(puff);
     flash.get<ParticleSystem>().settings.velocity = {0, 0, 6};
     add_sound_on_start(flash, sounds::cannon_shot(), 300);
-    flash.destroy(1.5f);
+    flash.add<game::DeleteOverTime>().deleteAfter = 1.5f;
   });
 }
 

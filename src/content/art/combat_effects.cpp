@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
+#include "game/scenery/props.h"
 
 namespace content {
 namespace {
@@ -137,7 +138,7 @@ void define_effect(std::string name, std::vector<EffectPart> parts, const SoundP
       (part.name.empty() ? effect : effect.add_child(part.name)).add<ParticleSystem>(part.settings);
     }
     add_sound_on_start(effect, sound, range);
-    effect.destroy(seconds);
+    effect.add<game::DeleteOverTime>().deleteAfter = seconds;
   });
 }
 

@@ -5,6 +5,7 @@
 #include "controllers/character/footsteps.h"
 #include "controllers/character/walker.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/scenery/effects.h"
 
 namespace content {
 namespace {
@@ -144,6 +145,7 @@ Object& make_walker(Object& parent, const controllers::Pose& pose, const PersonL
       {"Walk", [](const Animator& animator) { return animator.get_float("Speed") > slowest_walk; }},
       {"Idle"},
   });
+  person.add<game::Testscript>();
   person.add<AudioSource>(sounds::footstep());
   person.add<controllers::Footsteps>();
   walker.add<controllers::Walker>();

@@ -76,6 +76,8 @@ Stage::Stage(const World& chosen)
       guide(spawn("RouteAhead").add<game::RouteGuide>(plan.roads, player)),
       guide_arrow(player.object().add_child("GuideArrow")) {
   chosen.build(world);
+  vehicle_views.add<game::CamsHandler>();
+  guide_arrow.add<game::direction>();
   add_weather();
   add_bonnet_view();
   add_level_dialogs(controller);
@@ -168,6 +170,7 @@ Object& Stage::add_bike(Object& parent, BikeKind kind, Color paint, const Pose& 
 
 void Stage::put_on_the_roads(Object& vehicle) const {
   vehicle.add<game::addpoint>();
+  vehicle.add<game::active>();
   vehicle.get<controllers::CarRecovery>().choose_place = [&roads = plan.roads](const Pose& last_safe) {
     return back_on_the_road(roads, last_safe);
   };
@@ -193,6 +196,7 @@ Object& Stage::add_follow_camera(Object& parent, Object& target, CameraDepth dep
   Object& camera = parent.add_child("FollowCamera");
   camera.add<Camera>().depth = depth;
   camera.add<controllers::FollowCamera>().target = target;
+  camera.add<game::camfar>();
   return camera;
 }
 

@@ -5,6 +5,7 @@
 #include "controllers/boat/boat.h"
 #include "controllers/car/car_controller.h"
 #include "game/core/game_manager.h"
+#include "game/scenery/props.h"
 #include "game/vehicles/ship_throttle.h"
 
 namespace content {
@@ -114,6 +115,7 @@ void add_horn(Object& lower_right, game::Player& player) {
   Button& button = add_pad(lower_right, "HornBtn", above_brake, Vec2{small}, glass_look(small, icons::horn));
   auto& horn = lower_right.add<game::HornPLay>();
   button.on_press.add({horn, &game::HornPLay::SoundPLay});
+  button.object().add<game::objref>().players = Slots(4, player.object());
   player.on_new_body.add([&] { horn.vehicles = {player.body()->find_child("Horn")}; });
 }
 

@@ -13,7 +13,7 @@ Object& add_moving_prop(Object& root, std::string name, const Pose& pivot, MeshP
 }
 
 Object& at_local(Object& prop, Vec3 local) {
-  prop.parent()->translate(-(prop.parent()->rotation() * local));
+  prop.parent()->translate(-local);  // along the anchor's own axes
   prop.set_local_position(local);
   return prop;
 }

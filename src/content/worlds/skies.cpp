@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
+#include "game/scenery/effects.h"
 
 namespace content {
 namespace {
@@ -70,7 +71,9 @@ const std::array<Sky, 4>& skies() {
 }
 
 void add_daylight(Object& root) {
-  root.add_child("Sun").add<Light>(Light::Kind::sun);
+  Object& sun = root.add_child("Sun");
+  sun.add<Light>(Light::Kind::sun);
+  sun.add<game::misc_toogleshadows>();
   root.add_child("Sky").add<Skybox>(skies().front());
 }
 

@@ -39,6 +39,9 @@ void moveTOO::on_start() {
   tween::rotate_to(object(), turn);
 }
 
-void BillBoard::on_late_update() { object().set_rotation(Camera::main()->object().rotation()); }
+void BillBoard::on_late_update() {
+  // A scene without a camera yet, such as one that is still being laid out, leaves it as it stands.
+  if (const Ref<Camera> camera = Camera::main()) object().set_rotation(camera->object().rotation());
+}
 
 }  // namespace game

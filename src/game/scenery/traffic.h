@@ -47,13 +47,16 @@ class RoadLoop : public Behaviour {
 };
 
 struct carsmove1 final : RoadLoop {
-  carsmove1() : RoadLoop({.vehicle = "Car_6", .to_z = 460.5f, .seconds = 15}) {}
+  static constexpr float to_z = 460.5f;
+  carsmove1() : RoadLoop({.vehicle = "Car_6", .to_z = to_z, .seconds = 15}) {}
 };
 struct carmove2 final : RoadLoop {
-  carmove2() : RoadLoop({.vehicle = "Car_7", .to_z = 210, .seconds = 25}) {}
+  static constexpr float to_z = 210;
+  carmove2() : RoadLoop({.vehicle = "Car_7", .to_z = to_z, .seconds = 25}) {}
 };
 struct CYCLEMOVE final : RoadLoop {
-  CYCLEMOVE() : RoadLoop({.vehicle = "Model_Truck", .to_z = 208, .seconds = 90}) {}
+  static constexpr float to_z = 208;
+  CYCLEMOVE() : RoadLoop({.vehicle = "Model_Truck", .to_z = to_z, .seconds = 90}) {}
 };
 
 /// A parked car that shows its three bodies in turn.

@@ -31,6 +31,11 @@ const std::vector<View>& views_of(int environment) {
   static const std::vector<View> town{
       {"market_street", {0, 3, -120}, {0, 2, -60}},
       {"above", {-120, 90, -260}, {0, 0, 0}},
+      {"promenade", {48, 3, -201}, {26, 1.5f, -195}},
+      {"promenade_east", {140, 3, -201}, {170, 1.5f, -195}},
+      {"motor_works", {62, 2.2f, -93}, {46, 1.5f, -102}},
+      {"square", {-22, 3, 4}, {-34, 0.5f, 26}},
+      {"lake", {-20, 6, -199}, {0, 0, -320}},
   };
   static const std::vector<View> farm{
       {"orchard_lane", {-128, 2.6f, 103}, {-165, 1.5f, 80}},

@@ -10,6 +10,7 @@
 #include "engine/animation/animation.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/scenery/traffic.h"
 
 namespace content {
 namespace {
@@ -130,7 +131,9 @@ Object& make_vehicle_model(Object& parent, const VehicleChoice& choice) {
 
   Object& wheels = model.add_child("Wheels");
   for (const Vec3 hub : hubs_of(design.frame)) {
-    wheels.add_child("Wheel", hub).add<MeshRenderer>(meshes.wheel_at(hub)).draw_distance = wheel_draw_distance;
+    Object& wheel = wheels.add_child("Wheel", hub);
+    wheel.add<MeshRenderer>(meshes.wheel_at(hub)).draw_distance = wheel_draw_distance;
+    if (choice.kind == VehicleKind::rickshaw) wheel.add<game::tuktukwhell>();
   }
   return model;
 }

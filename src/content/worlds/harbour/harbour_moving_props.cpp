@@ -83,8 +83,10 @@ void add_gulls(Object& root, Random& random) {
       Object& pivot = root.add_child("Gull anchor", {haunt.x, height, haunt.y}, y_axis * random.between(0, 360));
       pivot.add<game::LoopRotateQib>().speed = random.between(18, 30) * (i % 2 ? -1.f : 1.f);
       Object& gull = pivot.add_child("Gull", x_axis * radius, {0, i % 2 ? 180.f : 0.f, i % 2 ? 12.f : -12.f});
-      gull.add<MeshRenderer>(bird).draw_distance = 90;
-      gull.add<game::moneybox>();
+      // The bob and wobble set the whole turn of what they move, so they move the bird within its heading and bank.
+      Object& bird_body = gull.add_child("Body");
+      bird_body.add<MeshRenderer>(bird).draw_distance = 90;
+      bird_body.add<game::moneybox>();
     }
   }
 }

@@ -146,6 +146,7 @@ void add_moving_props(Object& root) {
   add_rooftops(props);
   add_signs(props);
   add_water_and_smoke(props);
+  add_street_props(root);
 }
 
 }  // namespace content::town

@@ -25,6 +25,11 @@ inline constexpr Pose big_wheel = at(0, -197);
 inline constexpr Pose windmill = at(0, 232, south);
 inline constexpr Pose lighthouse = at(100, -250);
 inline constexpr Vec2 pond_centre{-150, 0};
+/// The promenade's land train: its front runs along `z` from `from_x` to `to_x`, the coaches trailing behind it.
+struct LandTrain {
+  float z, from_x, to_x, length;
+};
+inline constexpr LandTrain land_train{-195.5f, 30, 178, 12.4f};
 
 }  // namespace site
 
@@ -45,5 +50,8 @@ void build_countryside(SceneryBuilder& builder);
 /// The corners of the crossroads that have traffic lights, each facing the traffic that arrives beside it.
 std::vector<Pose> traffic_light_poses();
 void add_moving_props(Object& root);
+/// The promenade's land train, the boats far out on the lake, the Motor Works' yard, a dog walk in the park and the
+/// pigeons of the square.
+void add_street_props(Object& root);
 
 }  // namespace content::town
