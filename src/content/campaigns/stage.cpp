@@ -77,7 +77,6 @@ Stage::Stage(const World& chosen)
       guide_arrow(player.object().add_child("GuideArrow")) {
   chosen.build(world);
   vehicle_views.add<game::CamsHandler>();
-  guide_arrow.add<game::direction>();
   add_weather();
   add_bonnet_view();
   add_level_dialogs(controller);
@@ -231,7 +230,9 @@ Action Stage::start_driving() const {
 }
 
 void Stage::finish() const {
+  // A level that aims the arrow its own way has put its aiming on it by now.
   if (guide_arrow.behaviours().empty()) aim_guide_arrow();
+  guide_arrow.add<game::direction>();
   // From the level's title card on.
   if (!has_countdown) game::hud::show_clock(false);
   add_street_life(world, plan, player, details, quiet_loops);
