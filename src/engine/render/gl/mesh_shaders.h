@@ -51,15 +51,21 @@ void main() {
   if (ADDITIVE) shaded.a *= 1.0 - finish.x + glow;
   if (!LIT) return;
 
-  float greyness = 1.0 - smoothstep(0.1, 0.16, abs(color.r - color.b) + abs(color.g - color.r));
-  float soaked = wetness * smoothstep(0.9, 1.0, n.y);
-  ground_point = vec3(world.xz, soaked * greyness);
-  paint *= 1.0 - 0.3 * soaked;
+  // The variants that have no rain, no lamps or no shadows leave out their sums.
+  if (WET) {
+    float greyness = 1.0 - smoothstep(0.1, 0.16, abs(color.r - color.b) + abs(color.g - color.r));
+    float soaked = wetness * smoothstep(0.9, 1.0, n.y);
+    ground_point = vec3(world.xz, soaked * greyness);
+    paint *= 1.0 - 0.3 * soaked;
+  } else {
+    ground_point = vec3(world.xz, 0.0);
+  }
 
   vec3 sight = normalize(world - eye.xyz), mirrored = reflect(sight, n);
   float grazing = 1.0 - abs(dot(sight, n));
   float mirror = gloss * (0.07 + 0.4 * grazing * grazing * grazing) * smoothstep(-0.6, 0.15, mirrored.y);
-  float glint = 0.35 * gloss * pow(max(dot(mirrored, towards_sun.xyz), 0.0), 12.0);
+  float towards = max(dot(mirrored, towards_sun.xyz), 0.0), towards_4 = towards * towards * towards * towards;
+  float glint = 0.35 * gloss * towards_4 * towards_4 * towards_4;
   float facing = dot(n, towards_sun.xyz);
   // The side of the sky where the sun stands is the brighter, which keeps walls in the shade apart.
   vec3 ambient = mix(ground_light.rgb, fill_light.rgb, 0.6 + 0.4 * n.y) * (1.05 + 0.12 * facing + 0.07 * n.x);
@@ -69,9 +75,11 @@ void main() {
   float darkness = 1.0 - smoothstep(0.3, 0.4, max(paint.r, max(paint.g, paint.b)));
   shaded.rgb = mix(shaded.rgb, mix(paint * 1.15, vec3(1.0, 0.68, 0.26), darkness), glow);
 
-  shadow_point = (to_shadow_map * vec4(world + (n * 1.8 + towards_sun.xyz) * shadow_texel, 1.0)).xyz;
-  lamp_point = to_lamp_map(world + n * vec3(1.0, 0.0, 1.0));
-  lamp_answer = paint * (1.05 + 0.45 * n.y) * (1.0 - glow);
+  if (SHADOWS) shadow_point = (to_shadow_map * vec4(world + (n * 1.8 + towards_sun.xyz) * shadow_texel, 1.0)).xyz;
+  if (LAMPS) {
+    lamp_point = to_lamp_map(world + n * vec3(1.0, 0.0, 1.0));
+    lamp_answer = paint * (1.05 + 0.45 * n.y) * (1.0 - glow);
+  }
 }
 )";
 
