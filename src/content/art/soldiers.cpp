@@ -2,6 +2,7 @@
 
 #include "content/art/mesh_kit.h"
 #include "engine/animation/animation.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace content {
@@ -154,6 +155,11 @@ Object& make_soldier(Object& parent, int number) {
   Object& body = person.child("Body");
   body.add_child("Helmet", y_axis * head_top).add<MeshRenderer>(helmet_mesh()).draw_distance = draw_distance;
   body.add_child("Belts").add<MeshRenderer>(belts_mesh()).draw_distance = draw_distance;
+  // At night the lamp on the brow lights the soldier and the ground about it.
+  auto& lamp = body.add_child("Lamp", {0, head_top + 0.6f, 0.4f}).add<Light>(Light::Kind::lamp, palette::lamplight);
+  lamp.range = 3.2f;
+  lamp.halo = 0.35f;
+  lamp.night_only = true;
   add_rifle(body);
   Animation& animation = person.get<Animation>();
   animation.clips = soldier_clips();

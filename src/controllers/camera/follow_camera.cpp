@@ -73,7 +73,7 @@ void FollowCamera::swing(Vec3 position, float seconds) {
     heading_ = heading_of(position - anchor_ + direction_of(heading_) * offset_.x);
     // Looking down over the wall keeps the view the player steers by; swinging round is the next resort.
     const std::optional<float> rise = rise_to_clear_view();
-    const float wanted = rise.value_or(framing_.climb);
+    const float wanted = rise.value_or(0);
     lift_ = damp(lift_, wanted, wanted > lift_ ? climb_rate : descent_rate, seconds);
     dodge_ = damp(dodge_, rise ? 0 : turn_to_clear_view() * dodge_gain, dodge_rate, seconds);
     heading_ += dodge_ * seconds;
@@ -93,9 +93,8 @@ float FollowCamera::turn_to_clear_view() const {
 
 std::optional<float> FollowCamera::rise_to_clear_view() const {
   // Over a wall as high as the subject, it has to see down to the subject's chest, not only the top of its head;
-  // and where it can, over a low wall before the subject to what lies beyond.
+  // and where it can, over a wall to what the subject is after.
   const Vec3 chest = anchor_ + y_axis * (framing_.top * chest_share);
-  const Vec3 beyond = chest + direction_of(heading_) * (framing_.look_ahead * 2);
   const auto sees = [&](float rise, Vec3 point) {
     const Vec3 from = eye(heading_, rise), way = point - from, direction = glm::normalize(way);
     const auto cast_from = [&](Vec3 origin) { return raycast({origin, direction}, glm::length(way), scenery_only); };
@@ -106,12 +105,17 @@ std::optional<float> FollowCamera::rise_to_clear_view() const {
     return raycast({hit->point + direction * post_width, -direction}, post_width * 0.99f, scenery_only) &&
            !cast_from(from + aside) && !cast_from(from - aside);
   };
+  // Never up into an awning or a sign.
+  const float highest = std::max(0.f, room_towards(eye(heading_, 0), y_axis, framing_.climb + elbow_room) - elbow_room);
   std::optional<float> behind;
-  for (float rise = 0; rise <= framing_.climb; rise += climb_step) {
-    // Never up into an awning or a sign.
-    if (rise > 0 && raycast({eye(heading_, 0), y_axis}, rise + elbow_room, scenery_only)) break;
-    if (!behind && !wall_in_the_way(heading_, rise) && sees(rise, chest)) behind = rise;
-    if (behind && sees(rise, beyond)) return rise;
+  for (float rise = 0; rise <= highest && !behind; rise += climb_step) {
+    if (!wall_in_the_way(heading_, rise) && sees(rise, chest)) behind = rise;
+  }
+  if (!behind) return {};
+  if (!focus || !focus->active()) return behind;
+  const Vec3 sought = focus->position() + y_axis * (framing_.top * chest_share);
+  for (float rise = *behind; rise <= highest; rise += climb_step) {
+    if (sees(rise, sought)) return rise;
   }
   return behind;
 }

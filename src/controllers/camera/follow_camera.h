@@ -59,6 +59,8 @@ class FollowCamera final : public Behaviour, public Listed<FollowCamera> {
   ObjectRef target;
   /// Metres behind the target; 0 leaves it to the target's framing.
   float distance = 0;
+  /// What the target is after, if anything: within its framing's climb the camera rises to see that over walls too.
+  ObjectRef focus;
 
  private:
   /// Behind and above the target, in the present mode.
