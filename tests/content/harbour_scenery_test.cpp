@@ -110,9 +110,10 @@ TEST_F(HarbourScenery, ThePiersAndTheQuayStopAtTheSea) {
     EXPECT_NEAR(floor_at(deck).value_or(-9), 0, 0.1f) << deck.x;
   for (const Vec2 sea : {Vec2{-50, 60}, Vec2{60, 80}, Vec2{0, 160}, Vec2{-200, 120}})
     EXPECT_LT(floor_at(sea).value_or(-9), harbour::sea_level) << sea.x << ", " << sea.y;
-  // A railing closes each pier's sides and head.
+  // A railing closes each pier's sides and head, but for the North Pier's berth, where the ferry's ramp comes down.
   EXPECT_FALSE(is_clear({0, 0, 60}, {12, 0, 60}));
-  EXPECT_FALSE(is_clear({0, 0, 95}, {0, 0, 115}));
+  EXPECT_FALSE(is_clear({4.5f, 0, 95}, {4.5f, 0, 115}));
+  EXPECT_TRUE(is_clear({0, 0, 95}, {0, 0, harbour::north_pier_deck.max().y + 1}));
   // Under the deck, at the waterline, a boat meets the first pile along each side.
   for (const float side : {-1.f, 1.f}) {
     const Vec3 from{side * 6.4f, harbour::sea_level + 0.3f, harbour::quay_edge + 3};

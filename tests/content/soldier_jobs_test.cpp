@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "content/campaigns/docks/docks_levels.h"
+#include "controllers/camera/follow_camera.h"
 #include "controllers/character/shooter.h"
+#include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "playtest/album.h"
@@ -76,6 +78,25 @@ TEST_F(SoldierJobs, TheGunComesWithTheThirdPassAtLevelSix) {
   EXPECT_TRUE(showing_control("TriggerBtn"));
   EXPECT_TRUE(gun().enabled());
   EXPECT_TRUE(find("Soldier")) << "and the soldiers with it";
+}
+
+TEST_F(SoldierJobs, AtNightEachSoldierCarriesALampAndTheCameraLooksOverTheContainersForTheNearest) {
+  open_level(10);
+  int soldiers = 0;
+  for (const ObjectRef& each : scene().find_all_tagged("Enemy")) {
+    if (each->name() != "Soldier") continue;
+    ++soldiers;
+    EXPECT_TRUE(each->child("Model/Person/Body/Lamp").get<Light>().night_only);
+  }
+  EXPECT_GE(soldiers, 8);
+
+  const auto& camera = find("FollowCamera")->get<controllers::FollowCamera>();
+  EXPECT_FALSE(camera.focus) << "not while the soldiers are far off";
+  Object& walker = *scene().find_tagged("Player");
+  const ObjectRef soldier = find("Soldier");
+  walker.set_position(soldier->position() + Vec3{6, -0.36f, 0});
+  run_seconds(0.1f);
+  EXPECT_EQ(camera.focus, soldier);
 }
 
 /// Only on request, since it needs OpenGL ES: ODDJOBS_PICTURES=folder.

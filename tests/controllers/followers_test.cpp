@@ -92,6 +92,23 @@ TEST_F(FollowersTest, AWalkersCameraSlidesAlongAWallInsteadOfClosingIn) {
   EXPECT_GT(flat_distance(eye.position(), figure.position()), 5);
 }
 
+TEST_F(FollowersTest, AWalkersCameraRisesOverAContainerBehindAndSettlesOnceItIsGone) {
+  Object& container = obstacle({0, 1.3f, -3.2f}, {30, 2.6f, 2.4f});
+  Object &figure = spawn("Walker"), &eye = spawn("Camera");
+  figure.add<Walker>();
+  eye.add<FollowCamera>().target = figure;
+  run_seconds(3);
+  EXPECT_LT(eye.position().z, -4.5f) << "it stays behind rather than swinging round";
+  EXPECT_GT(eye.position().y, 3.6f);
+  const Vec3 chest{0, 1.1f, 0};
+  EXPECT_FALSE(raycast({eye.position(), normalize(chest - eye.position())}, glm::distance(eye.position(), chest),
+                       {.bodies = false}));
+
+  container.set_active(false);
+  run_seconds(8);
+  EXPECT_NEAR(eye.position().y, 3.1f, 0.1f);
+}
+
 TEST_F(FollowersTest, AWalkerRunsAwayFromTheCameraOverAKerbUntilAWallStopsIt) {
   spawn("Camera", Vec3{0}, {20, 90, 0}).add<Camera>();
   obstacle({10, 0, 0}, {14, 0.4f, 20});

@@ -2,12 +2,17 @@
 
 #include "content/art/mesh_kit.h"
 #include "engine/animation/animation.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace content {
 namespace {
 
-constexpr Color olive = rgb(0x5f6b3a), khaki = rgb(0x8a8752), gunmetal = rgb(0x34373d), stock_wood = rgb(0x7a4e2d);
+constexpr Color gunmetal = rgb(0x34373d), stock_wood = rgb(0x7a4e2d);
+/// Red coats and white helmets and belts, so that a soldier stands out from the containers by day, in the rain and
+/// under the yard's lamps at night; the belts' tape shines back in the dark.
+constexpr Color coat_red = rgb(0xe03a2f), coat_crimson = rgb(0xc8283a), helmet_white = rgb(0xf1efe6);
+constexpr Paint belt_tape{helmet_white, 0.2f, 0.8f};
 constexpr float draw_distance = 110;
 constexpr float head_top = 1.5f;  ///< Where the helmet sits on the trunk.
 /// The arms at the port: the rifle slanted across the chest.
@@ -30,12 +35,28 @@ MeshPtr rifle_mesh() {
 MeshPtr helmet_mesh() {
   static const MeshPtr mesh = [] {
     MeshKit kit;
-    kit.lathe(Vec3{0}, {{0.255f, 0}, {0.262f, 0.05f}, {0.235f, 0.17f}, {0.14f, 0.25f}, {0, 0.27f}}, olive, 10,
-              MeshKit::Surface::smooth);
-    kit.lathe({0, -0.005f, 0}, {{0.28f, 0}, {0.255f, 0.02f}}, olive.shaded(0.8f), 10);
+    kit.lathe(Vec3{0}, {{0.255f, 0}, {0.262f, 0.05f}, {0.235f, 0.17f}, {0.14f, 0.25f}, {0, 0.27f}},
+              glossy(helmet_white), 10, MeshKit::Surface::smooth);
+    kit.lathe({0, -0.005f, 0}, {{0.28f, 0}, {0.255f, 0.02f}}, coat_crimson, 10);
     // A lamp on the brow, which gives a soldier away in the dark.
     kit.box({0, 0.1f, 0.245f}, {0.1f, 0.065f, 0.05f}, gunmetal, 0.01f);
     kit.box({0, 0.1f, 0.272f}, {0.075f, 0.045f, 0.01f}, glowing(rgb(0xffe7a0)));
+    return kit.finish();
+  }();
+  return mesh;
+}
+
+/// Two belts crossed over the chest and the back.
+MeshPtr belts_mesh() {
+  static const MeshPtr mesh = [] {
+    MeshKit kit;
+    for (const float side : {-1.f, 1.f}) {
+      for (const float face : {-1.f, 1.f}) {
+        const auto belt = kit.at({0, 1.05f, face * 0.158f}, {0, 0, side * 32});
+        kit.box(Vec3{0}, {0.085f, 0.5f, 0.016f}, belt_tape);
+      }
+    }
+    kit.box({0, 0.84f, 0}, {0.45f, 0.07f, 0.33f}, belt_tape);  // Waist belt.
     return kit.finish();
   }();
   return mesh;
@@ -113,8 +134,8 @@ const std::vector<ClipPtr>& soldier_clips() {
 
 PersonLook soldier_look(int number) {
   PersonLook look = PersonLook::adult(number);
-  look.top = number % 3 == 2 ? khaki : olive;
-  look.bottom = olive.shaded(0.75f);
+  look.top = number % 3 == 2 ? coat_crimson : coat_red;
+  look.bottom = palette::charcoal;
   look.hair = PersonLook::Hair::cropped;
   look.clothes = PersonLook::Clothes::jacket;
   return look;
@@ -133,6 +154,12 @@ Object& make_soldier(Object& parent, int number) {
   Object& person = make_person(parent, soldier_look(number));
   Object& body = person.child("Body");
   body.add_child("Helmet", y_axis * head_top).add<MeshRenderer>(helmet_mesh()).draw_distance = draw_distance;
+  body.add_child("Belts").add<MeshRenderer>(belts_mesh()).draw_distance = draw_distance;
+  // At night the lamp on the brow lights the soldier and the ground about it.
+  auto& lamp = body.add_child("Lamp", {0, head_top + 0.6f, 0.4f}).add<Light>(Light::Kind::lamp, palette::lamplight);
+  lamp.range = 3.2f;
+  lamp.halo = 0.35f;
+  lamp.night_only = true;
   add_rifle(body);
   Animation& animation = person.get<Animation>();
   animation.clips = soldier_clips();

@@ -12,6 +12,9 @@ constexpr float jump_distance = 4;
 constexpr float offset_rate = 4, speed_rate = 1.5f, back_out_rate = 2, sidestep_rate = 12, dodge_rate = 10,
                 dodge_gain = 4;
 constexpr float patience_seconds = 0.9f;
+/// It rises over a wall quickly and settles back slowly, so that it does not bob along a row of containers.
+constexpr float climb_rate = 4, descent_rate = 0.8f, climb_step = 0.5f;
+constexpr float chest_share = 0.6f;  ///< Of the subject's height.
 /// Something narrower than this, a lamp post or a trunk, may pass between the camera and its target.
 constexpr float post_width = 1.1f;
 /// Kept free beside and above the camera, so that the corners of its view stay out of walls.
@@ -55,6 +58,7 @@ void FollowCamera::snap() {
   heading_ = target->heading();
   speed_ = sidestep_ = dodge_ = seconds_hidden_ = 0;
   share_ = 1;
+  lift_ = rise_to_clear_view().value_or(0);
   offset_ = wanted_offset();
   place(0);
 }
@@ -67,7 +71,11 @@ Vec2 FollowCamera::wanted_offset() const {
 void FollowCamera::swing(Vec3 position, float seconds) {
   if (framing_.on_leash) {
     heading_ = heading_of(position - anchor_ + direction_of(heading_) * offset_.x);
-    dodge_ = damp(dodge_, turn_to_clear_view() * dodge_gain, dodge_rate, seconds);
+    // Looking down over the wall keeps the view the player steers by; swinging round is the next resort.
+    const std::optional<float> rise = rise_to_clear_view();
+    const float wanted = rise.value_or(0);
+    lift_ = damp(lift_, wanted, wanted > lift_ ? climb_rate : descent_rate, seconds);
+    dodge_ = damp(dodge_, rise ? 0 : turn_to_clear_view() * dodge_gain, dodge_rate, seconds);
     heading_ += dodge_ * seconds;
   } else if (target->up().y > 0.3f) {
     heading_ += damp(0.f, turn_between(heading_, target->heading()), settings.swing_rate, seconds);
@@ -81,6 +89,35 @@ float FollowCamera::turn_to_clear_view() const {
     if (!wall_in_the_way(heading_ - turn)) return -turn;
   }
   return 0;
+}
+
+std::optional<float> FollowCamera::rise_to_clear_view() const {
+  // Over a wall as high as the subject, it has to see down to the subject's chest, not only the top of its head;
+  // and where it can, over a wall to what the subject is after.
+  const Vec3 chest = anchor_ + y_axis * (framing_.top * chest_share);
+  const auto sees = [&](float rise, Vec3 point) {
+    const Vec3 from = eye(heading_, rise), way = point - from, direction = glm::normalize(way);
+    const auto cast_from = [&](Vec3 origin) { return raycast({origin, direction}, glm::length(way), scenery_only); };
+    const auto hit = cast_from(from);
+    if (!hit) return true;
+    // A post or a pole does not hide what lies behind it: it is thin along the ray and across it.
+    const Vec3 aside = right_of(direction_of(heading_)) * post_width;
+    return raycast({hit->point + direction * post_width, -direction}, post_width * 0.99f, scenery_only) &&
+           !cast_from(from + aside) && !cast_from(from - aside);
+  };
+  // Never up into an awning or a sign.
+  const float highest = std::max(0.f, room_towards(eye(heading_, 0), y_axis, framing_.climb + elbow_room) - elbow_room);
+  std::optional<float> behind;
+  for (float rise = 0; rise <= highest && !behind; rise += climb_step) {
+    if (!wall_in_the_way(heading_, rise) && sees(rise, chest)) behind = rise;
+  }
+  if (!behind) return {};
+  if (!focus || !focus->active()) return behind;
+  const Vec3 sought = focus->position() + y_axis * (framing_.top * chest_share);
+  for (float rise = *behind; rise <= highest; rise += climb_step) {
+    if (sees(rise, sought)) return rise;
+  }
+  return behind;
 }
 
 void FollowCamera::keep_in_sight(float seconds) {
@@ -119,9 +156,9 @@ void FollowCamera::place(float seconds) {
   object().look_at(anchor_ + ahead * look_ahead + y_axis * framing_.top / 2.f);
 }
 
-std::optional<RayHit> FollowCamera::wall_in_the_way(float heading) const {
-  const float length = glm::distance(pivot(), eye(heading));
-  const Vec3 direction = (eye(heading) - pivot()) / length;
+std::optional<RayHit> FollowCamera::wall_in_the_way(float heading, float lift) const {
+  const float length = glm::distance(pivot(), eye(heading, lift));
+  const Vec3 direction = (eye(heading, lift) - pivot()) / length;
   const auto cast_from = [&](Vec3 origin) {
     return raycast({origin, direction}, length + settings.wall_clearance, scenery_only);
   };

@@ -12,13 +12,16 @@ struct Framing {
   float height = 3.6f;
   float top = 1.6f;      ///< The subject's own height.
   float look_ahead = 7;  ///< The camera aims at `top`'s half, this far ahead.
+  /// How far the camera may rise above `height` to look down over a wall that hides the subject, before it swings
+  /// round or closes in.
+  float climb = 0;
   /// On a leash the camera is pulled along instead of swinging behind, which suits a stick that steers relative to it.
   bool on_leash = false;
 
   /// High enough to see the road over the roof of a vehicle of this size.
   static Framing of_vehicle(Vec3 size);
   static Framing of_walker() {
-    return {.distance = 5.5f, .height = 3.1f, .top = 1.8f, .look_ahead = 3, .on_leash = true};
+    return {.distance = 5.5f, .height = 3.1f, .top = 1.8f, .look_ahead = 3, .climb = 7, .on_leash = true};
   }
 };
 
@@ -56,6 +59,8 @@ class FollowCamera final : public Behaviour, public Listed<FollowCamera> {
   ObjectRef target;
   /// Metres behind the target; 0 leaves it to the target's framing.
   float distance = 0;
+  /// What the target is after, if anything: within its framing's climb the camera rises to see that over walls too.
+  ObjectRef focus;
 
  private:
   /// Behind and above the target, in the present mode.
@@ -63,15 +68,21 @@ class FollowCamera final : public Behaviour, public Listed<FollowCamera> {
   void swing(Vec3 position, float seconds);
   /// The least turn, in degrees, from which no wall hides the target.
   float turn_to_clear_view() const;
+  /// The least rise within the framing's climb from which no wall hides the target, if there is one.
+  std::optional<float> rise_to_clear_view() const;
   void place(float seconds);
   /// Closes in when a wall is in the way, and backs out again.
   void keep_in_sight(float seconds);
   bool can_fly_to(Vec3 place) const;
   /// Just above the target, and where the camera would be if there were no walls.
   Vec3 pivot() const { return anchor_ + y_axis * (framing_.top + 0.3f); }
-  Vec3 eye(float heading) const { return anchor_ - direction_of(heading) * offset_.x + y_axis * offset_.y; }
+  Vec3 eye(float heading, float lift) const {
+    return anchor_ - direction_of(heading) * offset_.x + y_axis * (offset_.y + lift);
+  }
+  Vec3 eye(float heading) const { return eye(heading, lift_); }
   Vec3 place_at_share() const;
-  std::optional<RayHit> wall_in_the_way(float heading) const;
+  std::optional<RayHit> wall_in_the_way(float heading) const { return wall_in_the_way(heading, lift_); }
+  std::optional<RayHit> wall_in_the_way(float heading, float lift) const;
 
   Mode mode_ = Mode::chase;
   ObjectRef followed_;
@@ -79,6 +90,7 @@ class FollowCamera final : public Behaviour, public Listed<FollowCamera> {
   Vec3 anchor_{0};  ///< The target's position, with its bouncing smoothed away.
   Vec2 offset_{0};
   float heading_ = 0, speed_ = 0, sidestep_ = 0, seconds_hidden_ = 0;
+  float lift_ = 0;   ///< Metres above the framing's height, over a wall.
   float dodge_ = 0;  ///< Degrees a second, away from a wall.
   float share_ = 1;  ///< Of the way from the pivot to the eye that walls leave it.
 };

@@ -6,6 +6,7 @@
 #include "content/hud/overhead_bar.h"
 #include "content/sounds/sounds.h"
 #include "content/worlds/harbour/harbour_sites.h"
+#include "controllers/camera/follow_camera.h"
 #include "controllers/paths/path_follower.h"
 #include "controllers/projectiles/shot.h"
 #include "controllers/roads/lane.h"
@@ -114,10 +115,11 @@ Soldier add_soldier(Object& parent, const Beat& beat, int number, const Gunner& 
 }
 
 /// Keeps the marker of the soldier nearest the player on, so that the guide leads to one soldier at a time, and
-/// counts the kills in the hint.
+/// counts the kills in the hint. The camera looks over the containers for that soldier once the player is near.
 void watch_soldiers(Object& level, std::vector<Soldier> soldiers, const Gunner& gunner, int target) {
+  constexpr float in_sight = 20;  // Metres: nearer than the soldiers open fire.
   level.add<ui::EachFrame>([soldiers = std::move(soldiers), walker = ObjectRef(gunner.walker), target,
-                            counted = -1]() mutable {
+                            camera = Ref(gunner.camera.get<controllers::FollowCamera>()), counted = -1]() mutable {
     if (!walker->active()) return;
     const Soldier* nearest = nullptr;
     float least = 1e9f;
@@ -130,6 +132,7 @@ void watch_soldiers(Object& level, std::vector<Soldier> soldiers, const Gunner& 
       }
     }
     const bool won = state().gamewin;
+    camera->focus = nearest && !won && least < in_sight ? ObjectRef(nearest->rules->object()) : ObjectRef();
     for (const Soldier& each : soldiers) {
       if (each.marker) each.marker->set_active(!won && &each == nearest);
     }

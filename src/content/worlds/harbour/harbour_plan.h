@@ -39,6 +39,8 @@ inline constexpr Rect north_pier_deck{-7, quay_edge, 14, 95};
 inline constexpr Rect east_pier_deck{24, quay_edge, 12, 45};
 inline constexpr Rect headland_jetty_deck{165, 60, 30, 10};
 inline constexpr Rect pier_decks[] = {west_pier_deck, north_pier_deck, east_pier_deck};
+/// The North Pier's head railing is open this wide in its middle, where the ferry lowers its ramp.
+inline constexpr float north_pier_berth_width = 5.4f;
 
 inline constexpr Place west_pier = at("West Pier", {-100, 58}, north);
 inline constexpr Place north_pier = at("North Pier", {0, 90}, north);

@@ -78,7 +78,8 @@ void line_quay(SceneryBuilder& builder, float from, float to) {
   }
 }
 
-Model pier(Rect deck) {
+/// A pier whose head railing leaves `berth` metres open in its middle, if any.
+Model pier(Rect deck, float berth = 0) {
   Model pier;
   const float length = deck.height, width = deck.width;
   pier.solid_block({0, -0.5f, -length / 2}, {width, 0.5f, length}, planks);
@@ -97,9 +98,19 @@ Model pier(Rect deck) {
     pier.obstruct({side * (width / 2 - 0.2f), 0, -length / 2 - 0.5f}, {0.3f, 1.1f, length - 1});
     for (float z = -length + 3; z < -4; z += 10) pier.add(bollard(), {side * (width / 2 - 0.9f), 0, z});
   }
-  // The head is railed too; the landward end is open to the quay.
-  pier.add(railing(width - 0.4f, white), {0, 0, -0.2f});
-  pier.obstruct({0, 0, -0.2f}, {width, 1.1f, 0.3f});
+  // The head is railed too, but for a berth; the landward end is open to the quay.
+  const float head = width - 0.4f;
+  if (berth <= 0) {
+    pier.add(railing(head, white), {0, 0, -0.2f});
+    pier.obstruct({0, 0, -0.2f}, {width, 1.1f, 0.3f});
+  } else {
+    const float part = (head - berth) / 2;
+    for (const float side : {-1.f, 1.f}) {
+      const Vec3 at{side * (berth + part) / 2, 0, -0.2f};
+      pier.add(railing(part, white), at);
+      pier.obstruct(at, {part, 1.1f, 0.3f});
+    }
+  }
   pier.add(lantern(), {width / 2 - 0.8f, 0, -1.2f});
   // Lifebelts on the railings.
   for (const float side : {-1.f, 1.f}) {
@@ -217,7 +228,8 @@ void build_quays(SceneryBuilder& builder) {
 
 void build_piers(SceneryBuilder& builder) {
   for (const Rect deck : pier_decks) {
-    builder.place(pier(deck), Pose{{deck.centre().x, 0, deck.max().y}, north});
+    const float berth = deck.x == north_pier_deck.x ? north_pier_berth_width : 0;
+    builder.place(pier(deck, berth), Pose{{deck.centre().x, 0, deck.max().y}, north});
     builder.claim(deck);
   }
   builder.place(pier(headland_jetty_deck), Pose{{headland_jetty_deck.x, 0, headland_jetty_deck.centre().y}, west});
