@@ -113,6 +113,13 @@ void add_buffer(Object& parent, MeshKit& kit, const Pose& end) {
   add_solid(parent, "Buffer", end.position, euler, {trail_width + 1, rail_height * 2, 0.35f}, {0, rail_height, 0});
 }
 
+/// Flames `flames_at` metres over something on the deck, and the volume round it that sets the bike alight.
+void set_alight(Object& thing, float flames_at, float size, Vec3 volume) {
+  add_fire(thing, {0, flames_at, 0}, size).set_active(true);
+  thing.set_tag("fire");
+  add_trigger<BoxCollider>(thing, volume, Vec3{0, volume.y / 2, 0});
+}
+
 }  // namespace
 
 TrailLine::TrailLine(const std::vector<Bend>& bends, float radius) {
@@ -322,9 +329,7 @@ void add_burning_cart(Object& parent, const Pose& pose) {
   kit.box({0, 0.85f, 0}, {1.4f, 0.5f, 1.9f}, palette::yellow.shaded(0.8f), 0.12f);
   kit.box({0.1f, 1.15f, 0.2f}, {0.9f, 0.3f, 1.1f}, palette::charcoal, 0.1f);
   cart.add<MeshRenderer>(kit.finish());
-  add_fire(cart, {0, 1.2f, 0}, 1.5f).set_active(true);
-  cart.set_tag("fire");
-  add_trigger<BoxCollider>(cart, Vec3{1.8f, 2.2f, 2.4f}, Vec3{0, 1.1f, 0});
+  set_alight(cart, 1.2f, 1.5f, {1.8f, 2.2f, 2.4f});
 }
 
 void add_mine(Object& parent, const Pose& pose) {
@@ -472,9 +477,7 @@ void add_straw_fire(Object& parent, const Pose& pose) {
   kit.box({0, 0.2f, 0}, {1.8f, 0.4f, 2.2f}, palette::yellow, 0.1f);
   kit.box({0.2f, 0.5f, 0.3f}, {1.1f, 0.3f, 1.2f}, palette::orange, 0.1f);
   heap.add<MeshRenderer>(kit.finish());
-  add_fire(heap, {0, 0.6f, 0}, 1.4f).set_active(true);
-  heap.set_tag("fire");
-  add_trigger<BoxCollider>(heap, Vec3{1.8f, 2, 2.2f}, Vec3{0, 1, 0});
+  set_alight(heap, 0.6f, 1.4f, {1.8f, 2, 2.2f});
 }
 
 void add_finish_arch(Object& parent, const Pose& pose) {
