@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_controller.h"
 #include "game/opponents/creature.h"
 #include "game/opponents/stunt_damage.h"
 #include "game/scenery/route_guide.h"
@@ -125,6 +126,20 @@ TEST_F(StuntTrail, ThePadAndTheDamageBarFitEachScreenShape) {
     ASSERT_TRUE(run_until([] { return showing_control("Forward") != nullptr; }, 8));
     EXPECT_EQ(find_layout_fault(), std::nullopt) << shape.width << "x" << shape.height;
   }
+}
+
+TEST_F(StuntTrail, EachLevelCountsDownFromItsOwnTimeAndOtherCampaignsKeepTheirs) {
+  // The first trail is short; the same number in another campaign keeps the game's own, longer time.
+  open(content::stunt(), 1);
+  const float own = game::GameController::countdown_of(1);
+  EXPECT_GT(own, 25);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  EXPECT_LE(game::state().timer, own);
+  EXPECT_GT(game::state().timer, own - 8) << "and counts down from it";
+  const content::Campaign& other = content::campaigns().front();
+  ASSERT_NE(other.key, "stunt");
+  other.choose(1);
+  EXPECT_GT(game::GameController::countdown_of(1), own + 60);
 }
 
 TEST_F(StuntTrail, TheWayAndTheHintLineLeadPastEachGadget) {
