@@ -33,6 +33,7 @@ constexpr float way_spacing = 2;   ///< Metres between the way's points.
 constexpr float finish_short = 4;  ///< Metres from the end of the trail to the finish line.
 /// Seconds that the gander takes to cross its field: it crosses in sight as the mission text goes, then gives chase.
 constexpr float gander_crossing = 10;
+constexpr float sets_off_within = 25;  ///< Metres from the rider at which the crossing gander turns to chase.
 
 float along(const TrailLine& line, const Spot& spot) { return line.along_leg(spot.leg, spot.metres); }
 Span span_of(const TrailLine& line, const Stretch& stretch) {
@@ -121,9 +122,13 @@ Alarm add_gander(Stage& stage, Object& course, Object& bike, const GanderRun& ru
   chase.Target = bike;
   chase.set_enabled(false);
   gander.add<OnStart>([&chase] { chase.set_enabled(true); }, gander_crossing);
-  // Until it gives chase it strides across its field.
-  gander.add<ui::EachFrame>([&gander, &chase, from, to] {
+  // Until it gives chase it strides across its field; a rider who comes near sets it off at once.
+  gander.add<ui::EachFrame>([&gander, &chase, from, to, bike = ObjectRef(bike)] {
     if (chase.enabled()) return;
+    if (glm::length(flat(bike->position() - gander.position())) < sets_off_within) {
+      chase.set_enabled(true);
+      return;
+    }
     const Vec3 left = to - gander.position();
     const float step = glm::length(from - to) / gander_crossing * game_clock().delta();
     if (glm::length(left) > step) gander.set_position(gander.position() + glm::normalize(left) * step);
