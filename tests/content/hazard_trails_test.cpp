@@ -167,7 +167,7 @@ TEST_F(HazardTrails, PicturesOfTheHazardsAreSavedOnRequest) {
   Album album(folder, "hazard_trails");
   // The gander comes for a rider who waits at the start.
   ASSERT_TRUE(run_until([] { return glm::distance(find("Gander")->position(), bike().position()) < 14; }, 30));
-  album.take("Gander behind");
+  album.take("Gander coming");
   // Stopped some metres short of each, on the centre line, with the camera settled behind.
   for (const char* name : {"Sweeper", "JackCylinder", "SpinDrum", "BurningCart", "ResetPost"}) {
     const Pose line = centre_line_by(find(name)->position());
