@@ -68,7 +68,11 @@ TEST_F(HazardTrails, ARiderWhoFallsOffLosesAndContinuePutsTheBikeBackOnTheBoards
 
 TEST_F(HazardTrails, TheGanderCatchesARiderWhoWaitsAndContinueSetsItOffAgain) {
   open(content::stunt(), 10);
-  // It comes from behind, so the hint line calls it out before it arrives.
+  // It starts out in the field ahead of the rider, where it is seen, and the hint line calls it out as it comes.
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  const Vec3 seen = flat(find("Gander")->position() - bike().position());
+  EXPECT_GT(glm::dot(glm::normalize(seen), bike().forward()), std::cos(glm::radians(35.f))) << "ahead, in sight";
+  EXPECT_LT(glm::length(seen), 60);
   ASSERT_TRUE(run_until([] { return glm::distance(find("Gander")->position(), bike().position()) < 12; }, 40));
   EXPECT_EQ(first_live<game::Goal>()->hint, "The gander is coming! Keep pedalling!");
   ASSERT_TRUE(run_until([] { return game::state().gameover; }, 40)) << "caught, waiting at the start";
@@ -163,7 +167,7 @@ TEST_F(HazardTrails, PicturesOfTheHazardsAreSavedOnRequest) {
   Album album(folder, "hazard_trails");
   // The gander comes for a rider who waits at the start.
   ASSERT_TRUE(run_until([] { return glm::distance(find("Gander")->position(), bike().position()) < 14; }, 30));
-  album.take("Gander behind");
+  album.take("Gander coming");
   // Stopped some metres short of each, on the centre line, with the camera settled behind.
   for (const char* name : {"Sweeper", "JackCylinder", "SpinDrum", "BurningCart", "ResetPost"}) {
     const Pose line = centre_line_by(find(name)->position());

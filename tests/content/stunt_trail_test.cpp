@@ -1,5 +1,6 @@
 #include "content/campaigns/stunt/stunt_trail.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_controller.h"
 #include "game/opponents/creature.h"
 #include "game/opponents/stunt_damage.h"
 #include "game/scenery/route_guide.h"
@@ -126,6 +128,20 @@ TEST_F(StuntTrail, ThePadAndTheDamageBarFitEachScreenShape) {
   }
 }
 
+TEST_F(StuntTrail, EachLevelCountsDownFromItsOwnTimeAndOtherCampaignsKeepTheirs) {
+  // The first trail is short; the same number in another campaign keeps the game's own, longer time.
+  open(content::stunt(), 1);
+  const float own = game::GameController::countdown_of(1);
+  EXPECT_GT(own, 25);
+  ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+  EXPECT_LE(game::state().timer, own);
+  EXPECT_GT(game::state().timer, own - 8) << "and counts down from it";
+  const content::Campaign& other = content::campaigns().front();
+  ASSERT_NE(other.key, "stunt");
+  other.choose(1);
+  EXPECT_GT(game::GameController::countdown_of(1), own + 60);
+}
+
 TEST_F(StuntTrail, TheWayAndTheHintLineLeadPastEachGadget) {
   struct Ahead {
     int level;
@@ -154,6 +170,72 @@ TEST_F(StuntTrail, TheWayAndTheHintLineLeadPastEachGadget) {
     line_up_before(*find(gadget), 15);
     run_seconds(0.1f);
     EXPECT_EQ(goal_hint(), hint);
+  }
+}
+
+TEST_F(StuntTrail, AlongTheWholeWayTheHintLineNamesTheGadgetThatIsNextOnTheTrail) {
+  // Legs that run side by side a few metres apart must not lend each other their hints.
+  struct Gadget {
+    const char* name;
+    const char* hint;
+  };
+  const Gadget gadgets[] = {
+      {"SpinDrum", "Steer round the spinning drum!"},          {"JackCylinder", "Jack ahead: pass on the clear side!"},
+      {"Sweeper", "Hay rake ahead: keep to the far side!"},    {"ResetPost", "Miss the teal post, or back you go!"},
+      {"BurningCart", "Steer round the burning cart!"},        {"Mine", "Mine ahead: ride round it!"},
+      {"FallingBridge", "The bridge is falling: keep going!"}, {"Bumper", "Weave past the red post!"},
+      {"StrawFire", "Steer round the burning straw!"},         {"Ramp", "Hit the ramp square!"},
+      {"slowPad", "The blue pad slows the world down"}};
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE(level);
+    open(content::stunt(), level);
+    ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 8));
+    // The gander keeps well away: its own call is another test's.
+    if (const ObjectRef gander = find("Gander")) gander->set_position({2000, 5, 2000});
+    const std::vector<Vec3> way = first_live<game::Goal>()->way;
+    auto nearest_point = [&way](Vec3 place) {
+      return size_t(
+          std::min_element(way.begin(), way.end(),
+                           [&](Vec3 a, Vec3 b) { return glm::distance(a, place) < glm::distance(b, place); }) -
+          way.begin());
+    };
+    // Each gadget by the way's point beside it: the way's points lie 2 m apart, so 28 m is 14 of them. A yellow pad
+    // boosts on the first levels, and throws the bike over a gap on the others.
+    std::vector<std::pair<size_t, const char*>> on_the_way;
+    const bool boosts = level == 1 || level == 4;
+    engine::scene().for_each([&](const Object& object) {
+      for (const Gadget& gadget : gadgets) {
+        if (object.name() == gadget.name) on_the_way.emplace_back(nearest_point(object.position()), gadget.hint);
+      }
+      if (object.name() == "forcePad") {
+        on_the_way.emplace_back(nearest_point(object.position()),
+                                boosts ? "Ride straight over the yellow pad!" : "Hit the pad straight to fly the gap!");
+      }
+    });
+    ASSERT_GE(on_the_way.size(), 2u);
+    int checked = 0;
+    // Up to a little short of the flag, where the Goal stops hinting.
+    for (size_t at = 0; at + 6 < way.size(); ++at) {
+      // Not where a gadget is just being passed or is just coming within reach of the hint line.
+      if (std::any_of(on_the_way.begin(), on_the_way.end(),
+                      [at](const auto& gadget) { return gadget.first == at || gadget.first == at + 14; }))
+        continue;
+      const char* expected = "Ride to the flag";
+      size_t next = way.size();
+      for (const auto& [point, hint] : on_the_way) {
+        if (point > at && point < at + 14 && point < next) {
+          next = point;
+          expected = hint;
+        }
+      }
+      rider().set_position(way[at] + Vec3{0, 0.1f, 0});
+      rider().set_rotation(from_euler({0, heading_of(way[at + 1] - way[at]), 0}));
+      rider().get<Rigidbody>().set_velocity(Vec3{0});
+      run_seconds(0.05f);
+      EXPECT_EQ(goal_hint(), expected) << "at " << way[at].x << " " << way[at].z;
+      ++checked;
+    }
+    EXPECT_GT(checked, int(way.size()) / 2);
   }
 }
 

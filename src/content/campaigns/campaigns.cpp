@@ -41,6 +41,11 @@ void Campaign::choose(int level) const {
   record.environment = environment;
   record.i_CurrentLevel = level;
   record.i_GameMode = game::story_mode;
+  record.own_countdowns.fill(0);
+  for (const LevelCard& card : levels) {
+    if (card.level >= 1 && card.level <= game::GameManager::level_sets)
+      record.own_countdowns[size_t(card.level - 1)] = card.countdown;
+  }
 }
 
 const std::vector<Campaign>& campaigns() {

@@ -17,6 +17,7 @@ struct LevelCard {
   int level;
   std::string_view title;
   Pose scene_of_action;  ///< A spot that is typical of the level, for its picture.
+  float countdown = 0;   ///< Seconds, where the level has its own; otherwise the game's for its number.
 };
 
 struct Campaign {

@@ -35,7 +35,7 @@ class GameController final : public Behaviour {
 
   GameController();
 
-  /// The countdown of a level in story mode, in seconds.
+  /// The countdown of a level in story mode, in seconds: the chosen level's own, where it has one.
   static float countdown_of(int level);
   /// The number of the object set that a level switches on.
   static int level_set_of(int level);

@@ -56,7 +56,9 @@ struct GameManager {
   bool timeover = false;     ///< Tested beside `time`, but never set.
 
   // The countdown.
-  float timer = 30;     ///< Seconds left. Bonuses are added here.
+  float timer = 30;  ///< Seconds left. Bonuses are added here.
+  /// The chosen campaign's own countdowns, in seconds, by level: none where it keeps the game's.
+  std::array<float, level_sets> own_countdowns{};
   float f_Munites = 0;  ///< Derived from `timer` for the display.
   float f_Seconds = 0;
   bool b_IsTimeEnable = false;  ///< It runs.

@@ -91,7 +91,11 @@ GameController::GameController() {
   listen("aftertime", &GameController::carry_on);
 }
 
-float GameController::countdown_of(int level) { return is_level(level) ? countdowns[size_t(level - 1)] : 0; }
+float GameController::countdown_of(int level) {
+  if (!is_level(level)) return 0;
+  const float own = state().own_countdowns[size_t(level - 1)];
+  return own > 0 ? own : countdowns[size_t(level - 1)];
+}
 
 int GameController::level_set_of(int level) { return level == 5 ? 2 : level == 6 ? 1 : std::min(level, 24); }
 

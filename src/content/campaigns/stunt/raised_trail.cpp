@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "content/art/combat_effects.h"
 #include "content/art/farmyard.h"
@@ -112,6 +113,13 @@ void add_buffer(Object& parent, MeshKit& kit, const Pose& end) {
   add_solid(parent, "Buffer", end.position, euler, {trail_width + 1, rail_height * 2, 0.35f}, {0, rail_height, 0});
 }
 
+/// Flames `flames_at` metres over something on the deck, and the volume round it that sets the bike alight.
+void set_alight(Object& thing, float flames_at, float size, Vec3 volume) {
+  add_fire(thing, {0, flames_at, 0}, size).set_active(true);
+  thing.set_tag("fire");
+  add_trigger<BoxCollider>(thing, volume, Vec3{0, volume.y / 2, 0});
+}
+
 }  // namespace
 
 TrailLine::TrailLine(const std::vector<Bend>& bends, float radius) {
@@ -161,6 +169,22 @@ float TrailLine::climb_at(float along) const {
   const Pose here = pose_at(along - 0.5f), ahead = pose_at(along + 0.5f);
   const Vec3 run = ahead.position - here.position;
   return glm::degrees(std::atan2(run.y, glm::length(Vec2{run.x, run.z})));
+}
+
+float TrailLine::along_nearest(Vec3 point) const {
+  float best = 0, nearest = std::numeric_limits<float>::max();
+  for (size_t i = 0; i + 1 < points_.size(); ++i) {
+    const Vec3 run = points_[i + 1] - points_[i];
+    const float piece = lengths_[i + 1] - lengths_[i];
+    if (piece <= 0) continue;
+    const float u = std::clamp(glm::dot(point - points_[i], run) / (piece * piece), 0.f, 1.f);
+    const float distance = glm::distance(point, points_[i] + run * u);
+    if (distance < nearest) {
+      nearest = distance;
+      best = lengths_[i] + u * piece;
+    }
+  }
+  return best;
 }
 
 void add_decks(Object& parent, const TrailLine& line, const std::vector<Span>& open) {
@@ -305,9 +329,7 @@ void add_burning_cart(Object& parent, const Pose& pose) {
   kit.box({0, 0.85f, 0}, {1.4f, 0.5f, 1.9f}, palette::yellow.shaded(0.8f), 0.12f);
   kit.box({0.1f, 1.15f, 0.2f}, {0.9f, 0.3f, 1.1f}, palette::charcoal, 0.1f);
   cart.add<MeshRenderer>(kit.finish());
-  add_fire(cart, {0, 1.2f, 0}, 1.5f).set_active(true);
-  cart.set_tag("fire");
-  add_trigger<BoxCollider>(cart, Vec3{1.8f, 2.2f, 2.4f}, Vec3{0, 1.1f, 0});
+  set_alight(cart, 1.2f, 1.5f, {1.8f, 2.2f, 2.4f});
 }
 
 void add_mine(Object& parent, const Pose& pose) {
@@ -406,6 +428,72 @@ void add_falling_bridge(Object& parent, const TrailLine& line, const Span& span)
   kit.box({0, 2.12f, 0.13f}, {0.12f, 0.1f, 0.02f}, palette::charcoal);
   board.add<MeshRenderer>(kit.finish());
   falls.waring = board;
+}
+
+void add_ramp(Object& parent, const TrailLine& line, float along) {
+  constexpr float length = 3.5f, rise = 0.45f;
+  const Pose pose = line.pose_at(along);
+  const float climb = line.climb_at(along);
+  Object& ramp = parent.add_child("Ramp", pose.position + y_axis * (rise / 2 - 0.1f),
+                                  {-glm::degrees(std::atan2(rise, length)) - climb, pose.heading, 0});
+  MeshKit kit;
+  kit.box({0, 0, 0}, {trail_width - 0.4f, 0.2f, length}, palette::orange);
+  for (const float z : {-1.f, 0.f, 1.f}) kit.box({0, 0.11f, z}, {trail_width - 0.8f, 0.03f, 0.3f}, palette::white);
+  ramp.add<MeshRenderer>(kit.finish());
+  ramp.add<BoxCollider>(Vec3{trail_width - 0.4f, 0.2f, length});
+  const Pose lip_at = line.pose_at(along + length / 2);
+  Object& lip = parent.add_child("Jump", lip_at.position, {0, lip_at.heading, 0});
+  lip.set_tag("jump");
+  add_trigger<BoxCollider>(lip, Vec3{trail_width, 2, 0.6f}, Vec3{0, 1, 0});
+
+  // The launch sets the bike tumbling: tall netting either side of the landing keeps it on the boards.
+  constexpr float net_length = 28, net_height = 2.8f;
+  const Pose middle = line.pose_at(along + net_length / 2 - 2);
+  Object& nets =
+      parent.add_child("Nets", middle.position, {-line.climb_at(along + net_length / 2 - 2), middle.heading, 0});
+  MeshKit net;
+  for (const float x : {-trail_width / 2 - 0.1f, trail_width / 2 + 0.1f}) {
+    for (float z = -net_length / 2; z <= net_length / 2; z += 4)
+      net.box({x, net_height / 2, z}, {0.12f, net_height, 0.12f}, palette::white);
+    for (float y = 0.6f; y < net_height; y += 0.55f) net.box({x, y, 0}, {0.05f, 0.05f, net_length}, palette::orange);
+    nets.add_child("Net", {x, net_height / 2, 0}).add<BoxCollider>(Vec3{0.2f, net_height, net_length});
+  }
+  nets.add<MeshRenderer>(net.finish());
+}
+
+void add_bumper(Object& parent, const Pose& pose) {
+  Object& post = parent.add_child("Bumper", pose.position, {0, pose.heading, 0});
+  post.set_tag("force");
+  MeshKit kit;
+  kit.box({0, 0.6f, 0}, {2.2f, 1.2f, 0.5f}, palette::red, 0.08f);
+  for (const float x : {-0.6f, 0.6f}) kit.box({x, 0.6f, 0}, {0.35f, 1.22f, 0.52f}, palette::white);
+  post.add<MeshRenderer>(kit.finish());
+  post.add<BoxCollider>(Vec3{2.2f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0});
+}
+
+void add_straw_fire(Object& parent, const Pose& pose) {
+  Object& heap = parent.add_child("StrawFire", pose.position, {0, pose.heading, 0});
+  MeshKit kit;
+  kit.box({0, 0.2f, 0}, {1.8f, 0.4f, 2.2f}, palette::yellow, 0.1f);
+  kit.box({0.2f, 0.5f, 0.3f}, {1.1f, 0.3f, 1.2f}, palette::orange, 0.1f);
+  heap.add<MeshRenderer>(kit.finish());
+  set_alight(heap, 0.6f, 1.4f, {1.8f, 2, 2.2f});
+}
+
+void add_finish_arch(Object& parent, const Pose& pose) {
+  constexpr float height = 3.4f, banner = 0.7f, square = banner / 2;
+  Object& arch = parent.add_child("FinishArch", pose.position, {0, pose.heading, 0});
+  MeshKit kit;
+  const float half = trail_width / 2 + 0.25f;
+  for (const float x : {-half, half}) kit.box({x, height / 2, 0}, {0.25f, height, 0.25f}, palette::red, 0.04f);
+  int column = 0;
+  for (float x = -half + square / 2; x < half; x += square, ++column) {
+    for (int row = 0; row < 2; ++row) {
+      const Color colour = (column + row) % 2 ? palette::charcoal : palette::white;
+      kit.box({x, height - square / 2 - float(row) * square, 0}, {square, square, 0.1f}, colour);
+    }
+  }
+  arch.add<MeshRenderer>(kit.finish());
 }
 
 void add_landing(Object& parent, const Pose& pose) {

@@ -5,7 +5,7 @@
 
 #include "content/campaigns/stage.h"
 
-/// The raised trails of the later Stunt Trail levels: decks on posts that curve and climb over the Farm, and the
+/// The raised trails of the Stunt Trail: decks on posts that curve and climb over the Farm, and the gadgets and
 /// hazards that stand on them. Each piece carries its own colliders and the tag that its gadget answers to.
 namespace content::stunt_trail {
 
@@ -30,6 +30,8 @@ class TrailLine {
   Pose pose_at(float along, float across = 0) const;
   /// How steeply the line climbs there, in degrees.
   float climb_at(float along) const;
+  /// The distance along the line of the point of its centre line nearest to `point`.
+  float along_nearest(Vec3 point) const;
   /// The corners of the pieces of straight deck that make the line.
   const std::vector<Vec3>& points() const { return points_; }
   float along_of(size_t point) const { return lengths_[point]; }
@@ -72,6 +74,15 @@ void add_catch_net(Object& parent, const TrailLine& line, const Span& gap);
 /// A plank bridge over a span whose planks fall, one after another, once the rider rides onto it; a warning sign
 /// stands before it.
 void add_falling_bridge(Object& parent, const TrailLine& line, const Span& span);
+/// A short ramp across the deck `along` the line, with the volume at its lip that launches the bike, tagged "jump",
+/// and tall netting either side of the landing that keeps the tumbling bike on the boards.
+void add_ramp(Object& parent, const TrailLine& line, float along);
+/// A padded red post on one half of the deck that knocks the bike sideways and dents it, tagged "force".
+void add_bumper(Object& parent, const Pose& pose);
+/// A heap of burning straw on one half of the deck; riding into its volume sets the bike alight.
+void add_straw_fire(Object& parent, const Pose& pose);
+/// An arch over the deck at the finish line, with a chequered banner.
+void add_finish_arch(Object& parent, const Pose& pose);
 /// The end of a flight over a gap: the volume on the far boards that gives the bike back its weight.
 void add_landing(Object& parent, const Pose& pose);
 

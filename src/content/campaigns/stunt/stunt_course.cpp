@@ -177,31 +177,28 @@ Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vecto
   return flag;
 }
 
-void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings, std::optional<Alarm> alarm) {
+void add_warnings(Object& goal, Object& bike, const TrailLine& line, std::vector<Warning> warnings,
+                  std::optional<Alarm> alarm) {
   auto& target = goal.get<game::Goal>();
-  goal.add<ui::EachFrame>(
-      [&target, bike = ObjectRef(bike), warnings = std::move(warnings), alarm = std::move(alarm), usual = target.hint] {
-        const std::optional<float> closing = alarm ? alarm->distance() : std::nullopt;
-        if (closing && *closing < alarm->outranks_within) {
-          target.hint = alarm->hint;
-          return;
-        }
-        const Vec3 at = bike->position(), ahead = bike->forward();
-        // The nearest place ahead.
-        const Warning* coming = nullptr;
-        float nearest = warning_distance;
-        for (const Warning& warning : warnings) {
-          const Vec3 offset = flat(warning.place - at);
-          if (glm::length(offset) < nearest && glm::dot(offset, ahead) > 0) {
-            nearest = glm::length(offset);
-            coming = &warning;
-          }
-        }
-        if (coming)
-          target.hint = coming->hint;
-        else
-          target.hint = closing && *closing < alarm->shows_within ? alarm->hint : usual;
-      });
+  goal.add<ui::EachFrame>([&target, bike = ObjectRef(bike), line, warnings = std::move(warnings),
+                           alarm = std::move(alarm), usual = target.hint] {
+    const std::optional<float> closing = alarm ? alarm->distance() : std::nullopt;
+    if (closing && *closing < alarm->outranks_within) {
+      target.hint = alarm->hint;
+      return;
+    }
+    // The next place along the trail: legs that run side by side do not mix up their hints.
+    const float here = line.along_nearest(bike->position());
+    const Warning* coming = nullptr;
+    for (const Warning& warning : warnings) {
+      if (warning.along > here && warning.along - here < warning_distance && (!coming || warning.along < coming->along))
+        coming = &warning;
+    }
+    if (coming)
+      target.hint = coming->hint;
+    else
+      target.hint = closing && *closing < alarm->shows_within ? alarm->hint : usual;
+  });
 }
 
 void set_the_scene(Stage& stage, const Scene& scene) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/campaigns/stage.h"
+#include "content/campaigns/stunt/raised_trail.h"
 #include "game/opponents/stunt_damage.h"
 
 /// What every level of the Stunt Trail is built with.
@@ -34,13 +35,13 @@ void add_burning(Stage& stage, Object& bike, Object& flames);
 Object& add_finish_flag(Stage& stage, Object& bike, const Pose& line, std::vector<Vec3> way,
                         void (game::GameController::*cue)() = &game::GameController::camer);
 
-/// A hint that the Goal gives while the bike comes up to a place on the trail.
+/// A hint that the Goal gives while the bike comes up to a place on the trail, `along` its line.
 struct Warning {
-  Vec3 place;
+  float along;
   std::string hint;
 };
-/// Within `warning_distance` before each place, the hint line under the clock says what to do there, and otherwise
-/// what the goal says.
+/// Within `warning_distance` along the trail before each place, the hint line under the clock says what to do at the
+/// next of them, and otherwise what the goal says.
 inline constexpr float warning_distance = 28;  ///< Metres.
 /// Something that closes in on the rider, such as a creature: within `outranks_within` metres its hint comes before
 /// the places', and within `shows_within` it shows when no place is near.
@@ -49,7 +50,8 @@ struct Alarm {
   std::string hint;
   float outranks_within, shows_within;
 };
-void add_warnings(Object& goal, Object& bike, std::vector<Warning> warnings, std::optional<Alarm> alarm = {});
+void add_warnings(Object& goal, Object& bike, const TrailLine& line, std::vector<Warning> warnings,
+                  std::optional<Alarm> alarm = {});
 
 /// What every Stunt Trail level ends its building with: the weather and the opening card with the typed mission
 /// text. The Farm's traffic and people come with the stage.
