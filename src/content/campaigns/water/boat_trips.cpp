@@ -1,6 +1,7 @@
 #include "content/campaigns/markers.h"
 #include "content/campaigns/story.h"
 #include "content/campaigns/supplies.h"
+#include "content/campaigns/water/gun_boat.h"
 #include "content/campaigns/water/water_levels.h"
 #include "content/hud/icons.h"
 #include "content/worlds/harbour/harbour_plan.h"
@@ -118,21 +119,7 @@ const BoatTrip trips[] = {
 /// The arrival hides the boat's controls through the ship's phases on "GamePlay", as the cannon levels do. A trip has
 /// no cannon, second camera, fire or ending, so those slots hold spares.
 void add_trip_phases(Stage& stage, Object& boat) {
-  auto& phases = stage.controller.object().add<game::controlshide>();
-  phases.controls = spare_slots(4);
-  phases.controls.put(0, stage.hud.controls.driving);
-  phases.ship = boat;
-  phases.map = stage.hud.minimap->object();
-  phases.fadeImg = stage.hud.fade;
-  for (ObjectRef* slot : {&phases.toopcontrols, &phases.shipbtn, &phases.topobtn, &phases.ani, &phases.came,
-                          &phases.boatship, &phases.cam1, &phases.cam2, &phases.playerbar})
-    *slot = spare();
-  phases.ships = spare_slots(1);
-  phases.fies = spare_slots(2);
-  Object& icon = spare("ShipIcon");
-  icon.add<controllers::MapIcon>(icons::boat, palette::orange, 0.5f).set_enabled(false);
-  phases.arr = Slots(6, icon);
-  phases.playerarr = Slots(1, icon);
+  add_ship_phases(stage, boat).controls.put(0, stage.hud.controls.driving);
 }
 
 void build_trip(Stage& stage, int level) {

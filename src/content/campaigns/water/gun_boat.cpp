@@ -126,23 +126,31 @@ GunBoat add_gun_boat(Stage& stage, const Pose& start, std::function<bool()> cann
   return {boat, camera, cannon, view, shift, controls, helm_is_next};
 }
 
-game::controlshide& add_ship_phases(Stage& stage, const GunBoat& gun, Object& playerbar) {
+game::controlshide& add_ship_phases(Stage& stage, Object& ship) {
   auto& phases = stage.controller.object().add<game::controlshide>();
-  phases.controls = gun.shift.truckcontrol;
-  phases.toopcontrols = gun.controls.keys;
-  phases.shipbtn = gun.controls.helm_button;
-  phases.topobtn = gun.controls.cannon_button;
-  phases.ship = gun.boat;
+  phases.controls = spare_slots(4);
+  phases.ship = ship;
   phases.map = stage.hud.minimap->object();
   phases.fadeImg = stage.hud.fade;
-  phases.playerbar = playerbar;
-  for (ObjectRef* slot : {&phases.ani, &phases.came, &phases.boatship, &phases.cam1, &phases.cam2}) *slot = spare();
+  for (ObjectRef* slot : {&phases.toopcontrols, &phases.shipbtn, &phases.topobtn, &phases.ani, &phases.came,
+                          &phases.boatship, &phases.cam1, &phases.cam2, &phases.playerbar})
+    *slot = spare();
   phases.ships = spare_slots(1);
   phases.fies = spare_slots(2);
   Object& icon = spare("ShipIcon");
   icon.add<controllers::MapIcon>(icons::boat, palette::orange, 0.5f).set_enabled(false);
   phases.arr = Slots(6, icon);
   phases.playerarr = Slots(1, icon);
+  return phases;
+}
+
+game::controlshide& add_ship_phases(Stage& stage, const GunBoat& gun, Object& playerbar) {
+  auto& phases = add_ship_phases(stage, gun.boat);
+  phases.controls = gun.shift.truckcontrol;
+  phases.toopcontrols = gun.controls.keys;
+  phases.shipbtn = gun.controls.helm_button;
+  phases.topobtn = gun.controls.cannon_button;
+  phases.playerbar = playerbar;
   return phases;
 }
 

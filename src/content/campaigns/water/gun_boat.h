@@ -24,7 +24,9 @@ struct GunBoat {
 /// `cannon_is_next` holds; the helm button once no target has been within the cannon's reach for a moment.
 GunBoat add_gun_boat(Stage& stage, const Pose& start, std::function<bool()> cannon_is_next);
 
-/// The control-set switcher on "GamePlay", with spares where a level has no use for a slot.
+/// The control-set switcher on "GamePlay" for `ship`, with a spare in every other slot.
+game::controlshide& add_ship_phases(Stage& stage, Object& ship);
+/// The switcher for the gun boat, with its control sets.
 game::controlshide& add_ship_phases(Stage& stage, const GunBoat& gun, Object& playerbar);
 
 /// The templates "CannonShell" and "EnemyShell", and the effects that they make.
