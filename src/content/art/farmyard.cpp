@@ -318,13 +318,6 @@ Model barrier_post() {
   return model;
 }
 
-MeshPtr barrier_boom(float length) {
-  MeshKit kit;
-  for (int i = 0; i < int(length / 0.8f); ++i)
-    kit.box({0.8f * float(i) + 0.4f, 0, 0}, {0.8f, 0.14f, 0.14f}, i % 2 ? white : red);
-  return kit.finish();
-}
-
 MeshPtr sheep_mesh() {
   MeshKit kit;
   kit.ball({0, 0.75f, 0}, {0.45f, 0.4f, 0.65f}, white.shaded(0.97f), 7, MeshKit::Surface::faceted);

@@ -47,9 +47,8 @@ MeshPtr crane_jib(Color paint);
 inline constexpr float crane_jib_length = 20;
 /// A cone, with a red and white band.
 const Model& traffic_cone();
-/// A striped barrier across a gateway, with its post; the boom is along X.
+/// The post of a striped barrier across a gateway.
 Model barrier_post();
-MeshPtr barrier_boom(float length);
 
 /// Animals: each mesh faces +Z and stands on its origin.
 MeshPtr sheep_mesh();

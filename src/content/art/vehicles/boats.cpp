@@ -294,11 +294,6 @@ MeshPtr paddle_wheel(float radius) {
   return kit.finish();
 }
 
-void add_moored_boat(MeshKit& kit, BoatKind kind) {
-  const BoatMeshes& meshes = meshes_of(kind);
-  for (const MeshPtr& part : {meshes.body, meshes.glass}) kit.append(*part);
-}
-
 }  // namespace content
 
 namespace content::models {

@@ -27,7 +27,5 @@ MeshPtr ferry_mesh();
 /// A paddle wheel about the X axis, `radius` to its blade tips, for the amphibious car's stern.
 MeshPtr paddle_wheel(float radius);
 
-/// A moored or passing boat as part of a larger mesh, for scenery: a water taxi without its crew.
-void add_moored_boat(MeshKit& kit, BoatKind kind);
 
 }  // namespace content
