@@ -121,12 +121,10 @@ TEST_F(AdvertsInPlay, TheBannerTipsFitTheCampaignBeingPlayed) {
     const char* first_tip;
   };
   // The amphibious car sets out on the road, with the driving tips.
-  const Play plays[] = {{"bus", 1, "Brake early with a heavy load!"},
-                        {"water", 1, "Lever up: ahead. Down: back."},
-                        {"water", 3, "Brake early with a heavy load!"},
-                        {"market", 1, "Drag each item into the basket."},
-                        {"docks", 1, "Ram with your nose, not your side."},
-                        {"docks", 6, "FIRE aims at the nearest soldier."}};
+  const Play plays[] = {
+      {"bus", 1, "Brake early with a heavy load!"},       {"water", 1, "Lever up: ahead. Down: back."},
+      {"water", 3, "Brake early with a heavy load!"},     {"market", 1, "Drag each item into the basket."},
+      {"docks", 1, "Ram with your nose, not your side."}, {"docks", 6, "FIRE aims at the nearest soldier."}};
   for (const auto& [campaign, level, first_tip] : plays) {
     SCOPED_TRACE(testing::Message() << campaign << " " << level);
     begin(campaign, level);

@@ -27,5 +27,4 @@ MeshPtr ferry_mesh();
 /// A paddle wheel about the X axis, `radius` to its blade tips, for the amphibious car's stern.
 MeshPtr paddle_wheel(float radius);
 
-
 }  // namespace content
