@@ -16,18 +16,12 @@
 #include "playtest/album.h"
 #include "support/engine_test.h"
 #include "support/play_test.h"
+#include "support/sprite_area.h"
 
 namespace playtest {
 namespace {
 
 using game::state;
-
-/// Where a sprite lies in the plane.
-Rect area_of(const Sprite& sprite) {
-  const Vec2 extent = sprite.size * glm::abs(Vec2{sprite.object().scale()});
-  const Vec2 low = Vec2{sprite.object().position()} - extent / 2.f;
-  return {low.x, low.y, extent.x, extent.y};
-}
 
 class AdvertsInPlay : public PlayTest {
  protected:

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/store/preferences.h"
+#include "engine/ui/sprite.h"
 #include "game/core/game_controller.h"
 #include "game/menus/main_menu.h"
 #include "game/opponents/bike_race.h"
@@ -11,6 +12,7 @@
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/session.h"
 #include "support/level_trial_test.h"
+#include "support/sprite_area.h"
 
 namespace playtest {
 namespace {
@@ -18,7 +20,7 @@ namespace {
 class BikeRaceLevel : public LevelTrialTest {
  protected:
   /// Under the player's stored name, if one is given.
-  void open_race(int level, std::string name = "") {
+  void open_race(int level, std::string name = "", const Screen& screen = {}) {
     for (const content::Campaign& race : content::bike_races()) {
       if (!race.card_of(level)) continue;
       game::state() = {};
@@ -28,7 +30,7 @@ class BikeRaceLevel : public LevelTrialTest {
             if (!name.empty()) engine::preferences().set_string(game::textfield::name_key, name);
             race.build(stage, level);
           },
-          race.environment);
+          race.environment, screen);
     }
   }
   static const content::race::RaceReferee& referee() { return find("Level24")->get<content::race::RaceReferee>(); }
@@ -58,6 +60,22 @@ TEST_F(BikeRaceLevel, TheRidersLapAndBeatAPlayerWhoWaitsWhoRacesAgainAfterContin
   EXPECT_TRUE(board().empty());
   EXPECT_LT(flat_distance(referee().racers.front().bike->position(), referee().racers.front().grid.position), 1);
   EXPECT_TRUE(play_until([] { return game::state().gamewin; }, 150));
+}
+
+TEST_F(BikeRaceLevel, OnANarrowScreenTheEndDialogMovesAsideForTheBoardAndComesBackForTheNextRace) {
+  open_race(26, "", {1024, 768});
+  ASSERT_TRUE(run_until([] { return game::state().gameover; }, 150));
+  run_seconds(content::race::RaceReferee::board_seconds + 0.5f);
+  ASSERT_EQ(open_dialog(), "GameOverDialog");
+  const Sprite& card = find("GameOverDialog")->child("Card").get<Sprite>();
+  const Sprite& board = referee().board_panel->get<Sprite>();
+  ASSERT_TRUE(board.object().active());
+  EXPECT_FALSE(area_of(board).overlaps(area_of(card)));
+  EXPECT_GE(board.object().scale().x, 0.65f) << "big enough to read";
+
+  ASSERT_TRUE(continue_after_loss());
+  run_seconds(0.5f);
+  EXPECT_NEAR(card.object().local_position().x, 0, 1e-4f);
 }
 
 TEST_F(BikeRaceLevel, AMarshalPutsARiderWhoHasLeftTheCircuitBackOnIt) {

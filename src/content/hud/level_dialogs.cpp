@@ -3,6 +3,7 @@
 #include "content/hud/widgets.h"
 #include "content/sounds/sounds.h"
 #include "engine/base/text.h"
+#include "engine/scene/scene.h"
 #include "game/ads/adverts.h"
 #include "game/core/countdown.h"
 #include "game/core/level_steps.h"
@@ -18,6 +19,8 @@ using game::state;
 /// The controller slides dialogs at fixed speeds in their parent's units. Large units make that brisk: a dialog
 /// rests only a few of them from the centre, and is still well off any screen.
 constexpr float units_per_step = 4.4f;
+constexpr const char* end_dialogs[] = {"GameOverDialog", "LevelOverDialog", "TimeOverDialog", "LevelCompleteDialog",
+                                       "GameCompleteDialog"};
 constexpr Vec3 from_above{0, 2.4f, 0}, from_below{0, -2.4f, 0}, from_the_right{4.2f, 0, 0};
 
 /// On a dialog: never lets it get further away than its place of rest, and shows it and dims the game while it is
@@ -230,6 +233,13 @@ void add_level_dialogs(GameController& controller) {
                  [] { return game::state().i == game::wheel_steering && game::state().fuelamount < 1; },
                  {controller, &GameController::videoad});
   controller.LoadingBG = add_loading_panel();
+}
+
+void move_end_cards(float x) {
+  for (const char* name : end_dialogs) {
+    Object& card = engine::find(name)->child("Card");
+    card.set_local_position({x / units_per_step, card.local_position().y, 0});
+  }
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/campaigns/stage.h"
 #include "content/campaigns/story.h"
 #include "content/campaigns/supplies.h"
+#include "content/hud/level_dialogs.h"
 #include "content/hud/widgets.h"
 #include "controllers/bike/bike.h"
 #include "controllers/roads/lane.h"
@@ -291,17 +292,25 @@ void build_race(Stage& stage, const Circuit& circuit) {
   };
   referee.place_board = [panel = ObjectRef(board.panel)](bool beside) {
     if (!beside) {
+      move_end_cards(0);
       panel->set_local_scale(1);
       panel->set_local_position({Board::middle, 0});
       return;
     }
-    // Beside the end dialog, where there is room for it at a size that can still be read.
+    // Beside the end dialog, at a size that can still be read: the dialog moves aside where the middle leaves too
+    // little room.
     constexpr float dialog_half_width = 3.8f, gap = 0.3f, least_scale = 0.65f;
-    const float room = input().screen().safe_area().width / 2 - ui::margin - dialog_half_width - gap;
-    const float scale = std::min(1.f, room / Board::size.x);
-    if (scale < least_scale) return panel->set_active(false);
+    const float half = input().screen().safe_area().width / 2 - ui::margin;
+    float scale = std::min(1.f, (half - dialog_half_width - gap) / Board::size.x), dialog_x = 0;
+    if (scale < least_scale) {
+      scale = std::min(1.f, (2 * half - 2 * dialog_half_width - gap) / Board::size.x);
+      if (scale < least_scale) return panel->set_active(false);
+      dialog_x = -half + scale * Board::size.x + gap + dialog_half_width;
+    }
+    move_end_cards(dialog_x);
     panel->set_local_scale(scale);
-    panel->set_local_position({-dialog_half_width - gap - scale * Board::size.x / 2, Board::middle.y * scale, 0});
+    panel->set_local_position(
+        {dialog_x - dialog_half_width - gap - scale * Board::size.x / 2, Board::middle.y * scale, 0});
   };
   referee.decided = [driving = stage.hud.controls.driving] {
     driving->set_local_scale(0);
