@@ -261,28 +261,24 @@ TEST_F(AdvertScreens, EveryAdvertButtonWorksAndDoesNothingWithoutAManager) {
   run_frames(3);
   click("ShowBannerBtn");
   click("ShowCustomBannerBtn");
-  click("ShowNativeBtn");
   run_frames(2);
-  EXPECT_TRUE(find("AdvertBanner") && find("AdvertPanel") && find("NativePanel"));
-  click("ShowInterstitialBtn");
-  run_frames(2);
-  EXPECT_TRUE(find("AdvertCard"));
-  click("CloseAdvertBtn");
-  run_frames(2);
-  EXPECT_FALSE(find("AdvertCard"));
-  // The second network's placements, straight to it.
-  click("HideBannerBtn");
-  click("ShowSecondBannerBtn");
-  run_frames(2);
-  EXPECT_TRUE(find("AdvertBanner"));
-  click("HideSecondBannerBtn");
-  run_frames(2);
-  EXPECT_FALSE(find("AdvertBanner"));
-  click("ShowSecondRewardedBtn");
-  run_frames(2);
-  EXPECT_TRUE(find("AdvertCard"));
-  click("CloseAdvertBtn");
-  run_frames(2);
+  EXPECT_TRUE(find("AdvertBanner") && find("AdvertPanel"));
+  // The keys in turn, the second network's placements straight to it, and what each leaves showing.
+  struct Press {
+    const char* key;
+    const char* advert;
+    bool shown;
+  };
+  const Press presses[] = {
+      {"ShowNativeBtn", "NativePanel", true},        {"ShowInterstitialBtn", "AdvertCard", true},
+      {"CloseAdvertBtn", "AdvertCard", false},       {"HideBannerBtn", "AdvertBanner", false},
+      {"ShowSecondBannerBtn", "AdvertBanner", true}, {"HideSecondBannerBtn", "AdvertBanner", false},
+      {"ShowSecondRewardedBtn", "AdvertCard", true}, {"CloseAdvertBtn", "AdvertCard", false}};
+  for (const auto& [key, advert, shown] : presses) {
+    click(key);
+    run_frames(2);
+    EXPECT_EQ(bool(find(advert)), shown) << key << ", " << advert;
+  }
   click("AdvertButtonsCloseBtn");
   EXPECT_FALSE(panel.active_self());
 }

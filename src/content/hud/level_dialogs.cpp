@@ -19,8 +19,8 @@ using game::state;
 /// The controller slides dialogs at fixed speeds in their parent's units. Large units make that brisk: a dialog
 /// rests only a few of them from the centre, and is still well off any screen.
 constexpr float units_per_step = 4.4f;
-constexpr const char* end_dialogs[] = {"GameOverDialog", "LevelOverDialog", "TimeOverDialog", "LevelCompleteDialog",
-                                       "GameCompleteDialog"};
+/// The one dialog that does not end a level.
+constexpr std::string_view pause_dialog = "PauseDialog";
 constexpr Vec3 from_above{0, 2.4f, 0}, from_below{0, -2.4f, 0}, from_the_right{4.2f, 0, 0};
 
 /// On a dialog: never lets it get further away than its place of rest, and shows it and dims the game while it is
@@ -167,7 +167,7 @@ void add_level_dialogs(GameController& controller) {
   Choice big_menu = menu;
   big_menu.color = palette::green;
   const DialogPlan plans[] = {
-      {"PauseDialog",
+      {pause_dialog.data(),
        "Paused",
        icons::pause,
        palette::blue,
@@ -223,21 +223,25 @@ void add_level_dialogs(GameController& controller) {
        {replay, free_drive, rate}},
   };
   Object& canvas = add_canvas("Dialogs", dialog_layer);
-  std::vector<Object*> cards;
-  for (const DialogPlan& plan : plans) cards.push_back(&add_dialog(canvas, controller, plan));
+  Object* pause_card = nullptr;
+  for (const DialogPlan& plan : plans) {
+    Object& card = add_dialog(canvas, controller, plan);
+    if (plan.name == pause_dialog) pause_card = &card;
+  }
   // While paused: more time while the countdown runs, and a full tank where the steering refuels.
-  Object& pause_card = *cards.front();
-  add_advert_key(pause_card, "AddTimeBtn", -1, icons::add_time, "+10 s", game::countdown_runs,
+  add_advert_key(*pause_card, "AddTimeBtn", -1, icons::add_time, "+10 s", game::countdown_runs,
                  {controller, &GameController::timeing});
-  add_advert_key(pause_card, "RefuelBtn", 1, icons::fuel, "Fuel",
+  add_advert_key(*pause_card, "RefuelBtn", 1, icons::fuel, "Fuel",
                  [] { return game::state().i == game::wheel_steering && game::state().fuelamount < 1; },
                  {controller, &GameController::videoad});
   controller.LoadingBG = add_loading_panel();
 }
 
 void move_end_cards(float x) {
-  for (const char* name : end_dialogs) {
-    Object& card = engine::find(name)->child("Card");
+  // Each dialog rides a rail of its own on the canvas.
+  for (const Object* rail : engine::find("Dialogs")->children()) {
+    if (rail->name() != "Rail" || rail->child(0).name() == pause_dialog) continue;
+    Object& card = rail->child(0).child("Card");
     card.set_local_position({x / units_per_step, card.local_position().y, 0});
   }
 }

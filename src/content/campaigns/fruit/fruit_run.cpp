@@ -18,6 +18,10 @@ using game::collectfruits;
 
 /// Metres: far enough back to see the bike and the cart before it.
 constexpr float hitch_view_distance = 10;
+/// The win's slots for the pedals, which it shrinks away, and for the hitch key, which it switches off.
+constexpr int pedals_slot = 0, hitch_key_slot = 4;
+static_assert(game::controloff::scaled_controls.contains(pedals_slot) &&
+              game::controloff::switched_controls.contains(hitch_key_slot));
 
 /// The barrier stands just beyond the stop at the kerb, its arm across the lane that leads on: it is up while the
 /// vehicle comes and stands there, and comes down behind it. There it does not come between the camera and the cart.
@@ -115,8 +119,8 @@ void build(Stage& stage, const CartHitch& hitch) {
 
   auto& win = stage.controller.object().add<game::controloff>();
   win.controls = spare_slots(game::controloff::control_slots);
-  win.controls.put(0, stage.hud.controls.driving);
-  win.controls.put(4, loose.hitch_key);
+  win.controls.put(pedals_slot, stage.hud.controls.driving);
+  win.controls.put(hitch_key_slot, loose.hitch_key);
   win.controls.put(game::controloff::camera, hitch_view);
 
   add_route_supplies(stage, bike, stage.route_through({hitch.start, hitch.cart}));

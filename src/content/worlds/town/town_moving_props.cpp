@@ -15,12 +15,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float prop_distance = 130, landmark_distance = 0;
-
-/// A mesh under an anchor, so that its component can move it about its own origin.
-Object& add_prop(Object& root, std::string name, const Pose& pivot, MeshPtr mesh, float draw_distance = prop_distance) {
-  return add_moving_prop(root, std::move(name), pivot, std::move(mesh), draw_distance);
-}
+constexpr float landmark_distance = 0;
 
 void add_rides(Object& root) {
   add_prop(root, "Carousel", site::carousel, carousel()).add<game::yroatation3>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/worlds/moving_props.h"
 #include "content/worlds/road_meshes.h"
 #include "content/worlds/town/town_plan.h"
 
@@ -50,6 +51,14 @@ void build_countryside(SceneryBuilder& builder);
 /// The corners of the crossroads that have traffic lights, each facing the traffic that arrives beside it.
 std::vector<Pose> traffic_light_poses();
 void add_moving_props(Object& root);
+
+/// Metres: how far off the Town's moving props are drawn.
+inline constexpr float prop_distance = 130;
+/// A mesh under an anchor, so that its component can move it about its own origin.
+inline Object& add_prop(Object& root, std::string name, const Pose& pivot, MeshPtr mesh,
+                        float draw_distance = prop_distance) {
+  return add_moving_prop(root, std::move(name), pivot, std::move(mesh), draw_distance);
+}
 /// The promenade's land train, the boats far out on the lake, the Motor Works' yard, a dog walk in the park and the
 /// pigeons of the square.
 void add_street_props(Object& root);

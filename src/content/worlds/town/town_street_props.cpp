@@ -22,12 +22,6 @@ namespace {
 
 using namespace palette;
 
-constexpr float prop_distance = 130;
-
-Object& add_prop(Object& root, std::string name, const Pose& pivot, MeshPtr mesh, float draw_distance = prop_distance) {
-  return add_moving_prop(root, std::move(name), pivot, std::move(mesh), draw_distance);
-}
-
 /// A tyre whose axle runs along X.
 void tyre(MeshKit& kit, Vec3 centre, float radius, float width, Paint rubber, Paint rim) {
   kit.rod(centre - x_axis * (width / 2), centre + x_axis * (width / 2), radius, rubber, 14);
