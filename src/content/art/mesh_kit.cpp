@@ -209,14 +209,36 @@ void MeshKit::darken_near_ground(float ground, float height, float strength) {
   }
 }
 
-MeshPtr MeshKit::finish() {
-  if (!mesh_.vertices.empty()) mesh_.bounds = {mesh_.vertices[0].position, mesh_.vertices[0].position};
-  for (const Vertex& corner : mesh_.vertices) {
-    mesh_.bounds = {glm::min(mesh_.bounds.min, corner.position), glm::max(mesh_.bounds.max, corner.position)};
+namespace {
+
+Bounds bounds_of(const Mesh& mesh) {
+  if (mesh.vertices.empty()) return {};
+  Bounds bounds{mesh.vertices[0].position, mesh.vertices[0].position};
+  for (const Vertex& corner : mesh.vertices)
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  return bounds;
+}
+
+MeshPtr hand_over(Mesh& mesh, const Bounds& bounds) {
+  mesh.bounds = bounds;
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
+  return std::make_shared<const Mesh>(std::exchange(mesh, {}));
+}
+
+}  // namespace
+
+MeshPtr MeshKit::finish() { return hand_over(mesh_, bounds_of(mesh_)); }
+
+std::pair<MeshPtr, MeshPtr> MeshKit::finish_alike(MeshKit& first, MeshKit& second) {
+  Bounds both = bounds_of(first.mesh_);
+  if (first.mesh_.vertices.empty()) {
+    both = bounds_of(second.mesh_);
+  } else if (!second.mesh_.vertices.empty()) {
+    const Bounds other = bounds_of(second.mesh_);
+    both = {glm::min(both.min, other.min), glm::max(both.max, other.max)};
   }
-  mesh_.vertices.shrink_to_fit();
-  mesh_.indices.shrink_to_fit();
-  return std::make_shared<const Mesh>(std::exchange(mesh_, {}));
+  return {hand_over(first.mesh_, both), hand_over(second.mesh_, both)};
 }
 
 void MeshKit::set_frame(const Mat4& frame) {

@@ -79,6 +79,9 @@ class MeshKit {
   size_t triangles() const { return mesh_.indices.size() / 3; }
   /// Hands the mesh over and leaves the kit empty.
   MeshPtr finish();
+  /// Hands both over, with the bounds of the two together: for a mesh and its stand-in, so that one appears exactly
+  /// as the other goes.
+  static std::pair<MeshPtr, MeshPtr> finish_alike(MeshKit& first, MeshKit& second);
 
  private:
   void set_frame(const Mat4& frame);

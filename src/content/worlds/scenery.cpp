@@ -8,9 +8,13 @@
 namespace content {
 namespace {
 
-constexpr float chunk_size = 50, ground_chunk_size = 100;
+constexpr float chunk_size = 50, ground_chunk_size = 100, land_chunk_size = 50;
 /// In metres from the camera to the nearest edge of a chunk.
-constexpr float close_distance = 68, trim_distance = 50, letter_distance = 90;
+constexpr float close_distance = 68, trim_distance = 50, letter_distance = 90, fine_land_distance = 60;
+/// Land laid in facets at least this large has no stand-in.
+constexpr float coarse_facet = 20;
+/// The stand-in lies this much lower, so that where it cuts across a hollow it stays below what is laid on the land.
+constexpr float coarse_land_sink = 0.25f;
 
 std::pair<int, int> square_of(Vec3 point, float size) {
   return {int(std::floor(point.x / size)), int(std::floor(point.z / size))};
@@ -22,10 +26,7 @@ Rect spanning(Vec2 low, Vec2 high) { return {low.x, low.y, high.x - low.x, high.
 std::pair<MeshPtr, MeshPtr> close_and_distant(Model& model) {
   model.close.append(model.body.unfinished());
   model.distant.append(model.body.unfinished());
-  const MeshPtr close = model.close.finish();
-  auto distant = std::make_shared<Mesh>(model.distant.unfinished());
-  distant->bounds = close->bounds;
-  return {close, distant};
+  return MeshKit::finish_alike(model.close, model.distant);
 }
 
 }  // namespace
@@ -48,6 +49,14 @@ void Scenery::add_to(Object& root) const {
   root.add_child("Occluders").add<Occluders>(occluders);
   Object& land = root.add_child("Land");
   for (const MeshPtr& mesh : ground) land.add<MeshRenderer>(mesh).casts_shadow = false;
+  for (const Land& square : this->land) {
+    auto& fine = land.add<MeshRenderer>(square.fine);
+    fine.casts_shadow = false;
+    fine.draw_distance = fine_land_distance;
+    auto& coarse = land.add<MeshRenderer>(square.coarse);
+    coarse.casts_shadow = false;
+    coarse.stand_in_beyond = fine_land_distance;
+  }
   land.add<MeshRenderer>(water, Material{.shading = Shading::water}).casts_shadow = false;
 
   Object& lights = root.add_child("Lamps");
@@ -119,6 +128,8 @@ Model& SceneryBuilder::chunk_at(Vec3 point) { return chunks_[square_of(point, ch
 
 MeshKit& SceneryBuilder::ground_at(Vec3 point) { return ground_[square_of(point, ground_chunk_size)]; }
 
+MeshKit& SceneryBuilder::land_detail_at(Vec3 point) { return land_[square_of(point, land_chunk_size)].first; }
+
 void SceneryBuilder::pave(Rect area, float y, Color color, float slab) {
   const Vec2 size{area.width, area.height};
   const Vec3 middle{area.centre().x, y, area.centre().y};
@@ -143,16 +154,27 @@ void SceneryBuilder::lay_land(Rect area, float facet, const std::function<Color(
              cell.max().y <= ground.max().y;
     });
   };
-  for (float x = area.x; x < area.max().x; x += facet) {
-    for (float z = area.y; z < area.max().y; z += facet) {
-      if (is_hidden({x, z, facet, facet})) continue;
-      const Vec3 low = on_land({x, z}), high = on_land({x + facet, z + facet});
-      const Vec3 left = on_land({x, z + facet}), right = on_land({x + facet, z});
-      MeshKit& kit = ground_at(low);
-      kit.face({low, left, high}, color_at((low + left + high) / 3.f));
-      kit.face({low, high, right}, color_at((low + high + right) / 3.f));
+  const auto cover = [&](float size, float sink, auto kit_at) {
+    for (float x = area.x; x < area.max().x; x += size) {
+      for (float z = area.y; z < area.max().y; z += size) {
+        const Rect cell{x, z, std::min(size, area.max().x - x), std::min(size, area.max().y - z)};
+        if (is_hidden(cell)) continue;
+        const auto corner = [&](Vec2 point) { return on_land(point) - y_axis * sink; };
+        const Vec3 low = corner(cell.min()), high = corner(cell.max());
+        const Vec3 left = corner({x, cell.max().y}), right = corner({cell.max().x, z});
+        MeshKit& kit = kit_at(low);
+        kit.face({low, left, high}, color_at((low + left + high) / 3.f));
+        kit.face({low, high, right}, color_at((low + high + right) / 3.f));
+      }
     }
+  };
+  if (facet >= coarse_facet) {
+    cover(facet, 0, [this](Vec3 point) -> MeshKit& { return ground_at(point); });
+    return;
   }
+  cover(facet, 0, [this](Vec3 point) -> MeshKit& { return land_detail_at(point); });
+  cover(2 * facet, coarse_land_sink,
+        [this](Vec3 point) -> MeshKit& { return land_[square_of(point, land_chunk_size)].second; });
 }
 
 Scenery SceneryBuilder::finish() {
@@ -165,6 +187,11 @@ Scenery SceneryBuilder::finish() {
     model = {};
   }
   for (auto& [square, kit] : ground_) scenery.ground.push_back(kit.finish());
+  for (auto& [square, kits] : land_) {
+    const auto [fine, coarse] = MeshKit::finish_alike(kits.first, kits.second);
+    scenery.land.push_back({fine, coarse});
+  }
+  land_.clear();
   scenery.water = water.finish();
   return scenery;
 }

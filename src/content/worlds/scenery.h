@@ -20,8 +20,14 @@ struct Scenery {
   /// Makes the objects; they share the meshes.
   void add_to(Object& root) const;
 
+  /// The land of one square of the ground, and a coarser stand-in for it from afar with the same bounds.
+  struct Land {
+    MeshPtr fine, coarse;
+  };
+
   std::vector<Chunk> chunks;
   std::vector<MeshPtr> ground;
+  std::vector<Land> land;
   MeshPtr water;
   std::vector<Occluders::Block> occluders;
   std::vector<Model::Lamp> lamps;
@@ -61,9 +67,12 @@ class SceneryBuilder {
   Model& chunk_at(Vec3 point);
   /// The same for the ground, which is seen from afar and casts no shadow. Build what lies on top first.
   MeshKit& ground_at(Vec3 point);
+  /// For what lies flat on the land and is too small to be seen from afar: it is drawn with the land's fine facets.
+  MeshKit& land_detail_at(Vec3 point);
   /// Level paving at height `y`, chequered with slabs of that size if it is above 0. It does not claim the land.
   void pave(Rect area, float y, Color color, float slab = 0);
-  /// Covers an area with facets of land, but for the facets that lie wholly within ground laid already on top.
+  /// Covers an area with facets of land, but for the facets that lie wholly within ground laid already on top. Land
+  /// finer than 20 m facets gets a stand-in of facets twice the size, drawn from afar.
   void lay_land(Rect area, float facet, const std::function<Color(Vec3)>& color_at, std::span<const Rect> laid = {});
 
   Scenery finish();
@@ -80,6 +89,7 @@ class SceneryBuilder {
   Height land_height_;
   std::map<Square, Model> chunks_;
   std::map<Square, MeshKit> ground_;
+  std::map<Square, std::pair<MeshKit, MeshKit>> land_;
   std::vector<Rect> claims_;
 };
 

@@ -28,20 +28,30 @@ void build_farmstead(SceneryBuilder& builder, const Pose& barn_front, const Pose
   builder.claim(yard);
 }
 
-/// Ridges of a crop that follow the ground, `spacing` apart along X.
-void sow(SceneryBuilder& builder, Rect ground, float spacing, float height, Color color) {
+/// A ridge between two points on the ground, `side` out to either hand and `top` up.
+void ridge(MeshKit& kit, Vec3 a, Vec3 b, Vec3 side, Vec3 top, Color shade) {
+  kit.face({a - side, a + top, b + top, b - side}, shade);
+  kit.face({a + top, a + side, b + side, b + top}, shade.shaded(0.86f));
+}
+
+/// Calls `lay(from, to)` for pieces of each row of a field, the rows `spacing` apart along X.
+template <typename Lay>
+void along_rows(SceneryBuilder& builder, Rect ground, float spacing, Lay lay) {
   constexpr float piece = 10;
   for (float x = ground.x + spacing / 2; x < ground.max().x; x += spacing) {
     for (float z = ground.y; z < ground.max().y - 0.1f; z += piece) {
       const float end = std::min(z + piece, ground.max().y);
-      const Vec3 a = builder.on_land({x, z}), b = builder.on_land({x, end});
-      const Vec3 side = x_axis * (spacing * 0.32f), top = y_axis * height;
-      Model& chunk = builder.chunk_at(a);
-      const Color shade = color.shaded(builder.random.between(0.94f, 1.04f));
-      chunk.trim.face({a - side, a + top, b + top, b - side}, shade);
-      chunk.trim.face({a + top, a + side, b + side, b + top}, shade.shaded(0.86f));
+      lay(builder.on_land({x, z}), builder.on_land({x, end}));
     }
   }
+}
+
+/// Ridges of a crop that follow the ground, `spacing` apart along X.
+void sow(SceneryBuilder& builder, Rect ground, float spacing, float height, Color color) {
+  along_rows(builder, ground, spacing, [&](Vec3 a, Vec3 b) {
+    const Color shade = color.shaded(builder.random.between(0.94f, 1.04f));
+    ridge(builder.chunk_at(a).trim, a, b, x_axis * (spacing * 0.32f), y_axis * height, shade);
+  });
 }
 
 /// Round things in rows: cabbages, pumpkins, the heads of sunflowers.
@@ -53,9 +63,14 @@ void dot(SceneryBuilder& builder, Rect ground, Vec2 spacing, Vec3 radii, float l
       if (on_stalks) chunk.trim.rod(foot, foot + y_axis * lift, 0.04f, dark_leaf, 3);
       chunk.close.ball(foot + y_axis * lift, radii, color.shaded(builder.random.between(0.92f, 1.05f)), 5,
                        MeshKit::Surface::faceted);
-      chunk.distant.ball(foot + y_axis * lift, radii, color, 3, MeshKit::Surface::faceted);
     }
   }
+  // From afar a row of them is one ridge of their colour.
+  const Vec3 base = y_axis * (on_stalks ? lift - radii.y : 0.f);
+  along_rows(builder, ground, spacing.x, [&](Vec3 a, Vec3 b) {
+    ridge(builder.chunk_at(a).distant, a + base, b + base, x_axis * radii.x, y_axis * (lift + radii.y * 0.8f) - base,
+          color);
+  });
 }
 
 /// The field's own ground, cut to its edges so that they run straight, in bands `band` wide along X that take

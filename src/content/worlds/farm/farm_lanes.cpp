@@ -49,7 +49,7 @@ void lay_verge(SceneryBuilder& builder, const Stretch& lane, float side) {
     const auto at_land = [&](float distance, float out) {
       return builder.on_land(on_map(lane.point(distance, side * (lane.half_width + out)))) + y_axis * 0.03f;
     };
-    MeshKit& kit = builder.ground_at(at_land(at, 0));
+    MeshKit& kit = builder.land_detail_at(at_land(at, 0));
     const auto strip = [&](float inner, float outer, Color color) {
       Vec3 quad[] = {at_land(at, inner), at_land(next, inner), at_land(next, outer), at_land(at, outer)};
       if (side < 0) std::swap(quad[1], quad[3]);

@@ -152,6 +152,8 @@ void build_market_hall(SceneryBuilder& builder) {
   const auto wall = [&](Vec2 from, Vec2 to, Color paint) {
     const Vec2 middle = (from + to) / 2.f, size = glm::abs(to - from) + Vec2{wall_thickness};
     walls.solid_block({middle.x, 0, middle.y}, {size.x, wall_height, size.y}, paint);
+    // Too thin to be taken for an occluder of itself, but nothing inside is seen from without, nor the other way.
+    walls.occluders.push_back({{middle.x, wall_height, middle.y}, size});
   };
   const float door = market_hall_door_width / 2;
   wall({left, back}, {right, back}, hall_wall);
