@@ -139,6 +139,44 @@ TEST_P(JointTest, MovesOnlyWhileItsKeyIsHeldAndStopsAtItsEnd) {
   EXPECT_NEAR(reading(), test.end, 1e-3f) << "however long it is held";
 }
 
+struct FlagCase {
+  MachineTrial trial;
+  std::string_view key;
+  bool up_before, down_before;
+  bool up_held, down_held;  ///< While the key is held.
+};
+
+/// Where the bucket or the forks stand, as the digger's loads and the lifting stages read it.
+const FlagCase flag_cases[] = {
+    {MachineTrial::digger, "Scoop", true, false, false, true},
+    {MachineTrial::digger, "Tip", false, true, true, false},
+    {MachineTrial::digger, "BoomUp", true, true, false, false},
+    {MachineTrial::loader, "Scoop", true, false, false, true},
+    {MachineTrial::loader, "Tip", true, true, true, true},
+    {MachineTrial::loader, "ArmsUp", true, true, true, true},
+    {MachineTrial::loader, "ArmsDown", true, true, false, false},
+    {MachineTrial::loader, "TurnLeft", true, true, false, false},
+    {MachineTrial::loader, "TurnRight", true, true, true, true},
+    {MachineTrial::forklift, "ForksUp", false, true, true, false},
+    // Forks that are already down stay ready to take a load while they are lowered further.
+    {MachineTrial::forklift, "ForksDown", true, true, false, true},
+};
+
+TEST_F(MachineTest, EachKeyLeavesTheBucketOrForkFlagsAsItsMoveSays) {
+  for (const FlagCase& test : flag_cases) {
+    SCOPED_TRACE(formatted("{} {}", int(test.trial), test.key));
+    open(test.trial);
+    game::state().up = test.up_before;
+    game::state().down = test.down_before;
+    std::pair<bool, bool> held;
+    hold_for({test.key}, 0.3f, [&] {
+      held = {game::state().up, game::state().down};
+      return false;
+    });
+    EXPECT_EQ(held, std::pair(test.up_held, test.down_held));
+  }
+}
+
 TEST_F(MachineTest, TheDiggerFillsItsBucketAtAHeapAndEmptiesItOnThePile) {
   game::state().dig = 3;  // Left by an earlier digging level.
   open(MachineTrial::digger);

@@ -60,7 +60,8 @@ void liftercontroller::up() {
 }
 
 void liftercontroller::down() {
-  set_flags(false, false);
+  // The forks are out of the release position at once; they take a load only once they have settled (wait).
+  state().up = false;
   drive(*up1, lower);
   call_after(settling_seconds, &liftercontroller::wait);
 }

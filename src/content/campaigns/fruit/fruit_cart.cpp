@@ -141,8 +141,8 @@ LooseCart add_quad_bike_and_loose_cart(Stage& stage, const Pose& bike_pose, cons
   hitch.cart = standing;
   hitch.cart1 = rig.cart;
   hitch.quadbike = bike;
-  // Above the speed, between the steering and the pedals.
-  Object& shown = ui::add_anchor(stage.hud.playing, {0, -1}).add_child("HitchKey", {2.2f, 1.5f, 0});
+  // Where every offered action lies, in front of the pedals: the bike stands still while it is offered.
+  Object& shown = stage.hud.actions.add_child("HitchKey");
   Object& offer = shown.add_child("HitchOffer");
   hitch.jointbtn = offer;
   Hud::add_action_button(offer, "HitchBtn", icons::hitch, "Hitch", "Hitch the cart", {hitch, &game::joint::joing});

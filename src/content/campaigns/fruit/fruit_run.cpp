@@ -115,7 +115,9 @@ void build(Stage& stage, const CartHitch& hitch) {
   // The hitch button comes up once the bike has stood its moment: a body held still cannot be hitched.
   standing.mapioc = loose.hitch_key;
   loose.hitch_key.set_active(false);
-  standing.plan1 = standing.brake = standing.brake1 = spare();
+  // The bike is held in the bay, so its controls go, and the hitch button takes the pedals' place.
+  standing.brake = stage.hud.controls.driving;
+  standing.plan1 = standing.brake1 = spare();
 
   auto& win = stage.controller.object().add<game::controloff>();
   win.controls = spare_slots(game::controloff::control_slots);
