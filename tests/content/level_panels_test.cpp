@@ -98,6 +98,7 @@ TEST_F(LevelPanels, TheCarouselPlaysTheCentredOrPressedCardAndItsBonusRoutes) {
   EXPECT_FALSE(find("Card1")->child("Face/Chosen").active());
   ASSERT_TRUE(tap("Card15"));
   EXPECT_EQ(find("Card15")->local_scale().x, 1.05f);
+  EXPECT_FALSE(find("Card2")->child("Face/Chosen").active()) << "two cards stand out, and Play starts one of them";
   EXPECT_EQ(level_played(), 15);
 }
 

@@ -61,9 +61,8 @@ void levelselection::stop() {
 
 void levelselection::choose(int n) {
   levelselect = n;
-  if (n >= 1 && n <= row_end) {
-    for (int frame = 0; frame < row_end; ++frame) leveimg[frame]->set_active(frame == n - 1);
-  }
+  // Only the card that Play starts stands out: a bonus route that is chosen takes the frame off the row.
+  for (int frame = 0; frame < row_end; ++frame) leveimg[frame]->set_active(frame == n - 1);
   show_if(play1, launch.allows(n));
 }
 
