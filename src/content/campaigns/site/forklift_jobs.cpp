@@ -255,8 +255,9 @@ void add_lining_up(Stage& stage, Object& vehicle, game::GameWin& stops, const Po
   Object& lining_up = add_anchor_for(stage.level, game::GameWin::lifting_poses[0], lifting);
   Object& freed = stage.level.add_child("FreedAnchor", {0, -game::GameWin::freed_height, 0});
   vehicle.set_parent(freed, Space::world);
-  // Above the speed, clear of the keys and the pedals.
-  Object& place = ui::add_anchor(stage.hud.playing, {0, -1}).add_child("LineUpPlace", {2.2f, 1.4f, 0});
+  // At the right thumb, inside the fork keys and above the horn: the forklift is still driven while it is offered, and
+  // stands in the middle of the picture.
+  Object& place = ui::add_anchor(stage.hud.playing, {1, 0}).add_child("LineUpPlace", {-1.8f, -1.7f, 0});
   Object& button = Hud::add_action_button(
       place, "LineUp", icons::works, "LINE UP", "Press to line the forklift up at the rack",
       [&vehicle, &stops, lined = ObjectRef(lining_up), freed = ObjectRef(freed), done = std::move(lined_up)] {
