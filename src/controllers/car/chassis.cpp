@@ -63,13 +63,22 @@ Vec3 Chassis::push_springs(float seconds) {
   const float rate = settings.spring_rate;
   // Each axle carries the share of the weight that keeps the car level.
   const float front_share = fraction_between(settings.rear_axle, settings.front_axle, body.centre_of_mass.z);
-  Vec3 normals{0}, impulse{0}, angular_impulse{0};
-  wheels_on_ground_ = 0;
+  std::array<Ray, corners> rays;
   for (size_t corner = 0; corner < corners; ++corner) {
     const bool front = corner >= front_left, right = corner % 2 == 1;
     const Vec3 mount = object().to_world(
         {settings.track * (right ? 0.5f : -0.5f), ray_start_height, front ? settings.front_axle : settings.rear_axle});
-    const auto hit = raycast({mount, -up}, ray_start_height + droop, {.ignored_body = &body});
+    rays[corner] = {mount, -up};
+  }
+  std::array<std::optional<RayHit>, corners> hits;
+  raycast_each(rays, ray_start_height + droop, {.ignored_body = &body}, hits);
+
+  Vec3 normals{0}, impulse{0}, angular_impulse{0};
+  wheels_on_ground_ = 0;
+  for (size_t corner = 0; corner < corners; ++corner) {
+    const bool front = corner >= front_left;
+    const Vec3 mount = rays[corner].origin;
+    const auto& hit = hits[corner];
     const bool grounded = hit && hit->normal.y > steepest_ground;
     lifts_[corner] = grounded ? ray_start_height - hit->distance : -droop;
     if (!grounded) continue;

@@ -21,7 +21,14 @@ void Collider::liveness_changed() {
 }
 
 std::optional<RayHit> raycast(const Ray& ray, float max_distance, const RayFilter& filter) {
-  return physics::World::current().raycast(ray, max_distance, filter);
+  std::optional<RayHit> hit;
+  physics::World::current().raycast_each({&ray, 1}, max_distance, filter, {&hit, 1});
+  return hit;
+}
+
+void raycast_each(std::span<const Ray> rays, float max_distance, const RayFilter& filter,
+                  std::span<std::optional<RayHit>> hits) {
+  physics::World::current().raycast_each(rays, max_distance, filter, hits);
 }
 
 }  // namespace engine

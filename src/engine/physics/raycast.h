@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/physics/collider.h"
 
@@ -22,5 +23,9 @@ struct RayFilter {
 /// The nearest collider along the ray, of those that it does not start in. A collider that has just been moved is
 /// found where the last physics step saw it.
 std::optional<RayHit> raycast(const Ray& ray, float max_distance, const RayFilter& filter = {});
+/// The same for each of a few rays that lie close together, such as a vehicle's wheels: the world is searched once for
+/// all of them. `hits` has a place for each ray.
+void raycast_each(std::span<const Ray> rays, float max_distance, const RayFilter& filter,
+                  std::span<std::optional<RayHit>> hits);
 
 }  // namespace engine

@@ -114,21 +114,41 @@ void World::step(float seconds) {
   contacts_.report();
 }
 
-std::optional<RayHit> World::raycast(const Ray& ray, float max_distance, const RayFilter& filter) {
+void World::raycast_each(std::span<const Ray> rays, float max_distance, const RayFilter& filter,
+                         std::span<std::optional<RayHit>> hits) {
   admit_arrivals();
-  const Vec3 end = ray.at(max_distance);
-  const Bounds swept{glm::min(ray.origin, end), glm::max(ray.origin, end)};
-  std::optional<RayHit> nearest;
-  for (const auto& proxy : proxies_) {
-    if (!overlap(proxy->bounds, swept) || !proxy->shape || (proxy->is_trigger && !filter.triggers)) continue;
-    if (proxy->body && (!filter.bodies || proxy->body == filter.ignored_body)) continue;
-    const auto hit = cast_ray(*proxy->shape, proxy->pose(), to_bullet(ray.origin), to_bullet(end));
-    if (!hit) continue;
-    const float distance = hit->fraction * max_distance;
-    if (nearest && nearest->distance <= distance) continue;
-    nearest = RayHit{&proxy->collider, ray.at(distance), from_bullet(hit->normal), distance};
+  if (rays.empty()) return;
+  const auto swept = [&](const Ray& ray) {
+    const Vec3 end = ray.at(max_distance);
+    return Bounds{glm::min(ray.origin, end), glm::max(ray.origin, end)};
+  };
+  Bounds all = swept(rays.front());
+  for (const Ray& ray : rays) {
+    const Bounds bounds = swept(ray);
+    all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
   }
-  return nearest;
+  // In the order of their ids, so that of two hits at the same distance the same one is found every time.
+  ray_candidates_.clear();
+  for (const auto& proxy : proxies_) {
+    if (!overlap(proxy->bounds, all) || !proxy->shape || (proxy->is_trigger && !filter.triggers)) continue;
+    if (proxy->body && (!filter.bodies || proxy->body == filter.ignored_body)) continue;
+    ray_candidates_.push_back(proxy.get());
+  }
+  for (size_t i = 0; i < rays.size(); ++i) {
+    const Ray& ray = rays[i];
+    const Bounds bounds = swept(ray);
+    const Vec3 end = ray.at(max_distance);
+    std::optional<RayHit>& nearest = hits[i];
+    nearest.reset();
+    for (const Proxy* proxy : ray_candidates_) {
+      if (!overlap(proxy->bounds, bounds)) continue;
+      const auto hit = cast_ray(*proxy->shape, proxy->pose(), to_bullet(ray.origin), to_bullet(end));
+      if (!hit) continue;
+      const float distance = hit->fraction * max_distance;
+      if (nearest && nearest->distance <= distance) continue;
+      nearest = RayHit{&proxy->collider, ray.at(distance), from_bullet(hit->normal), distance};
+    }
+  }
 }
 
 void World::admit_arrivals() {

@@ -25,7 +25,8 @@ class World : public Current<World> {
 
   void begin_frame();
   void step(float seconds);
-  std::optional<RayHit> raycast(const Ray& ray, float max_distance, const RayFilter& filter);
+  void raycast_each(std::span<const Ray> rays, float max_distance, const RayFilter& filter,
+                    std::span<std::optional<RayHit>> hits);
 
  private:
   void admit_arrivals();
@@ -43,6 +44,7 @@ class World : public Current<World> {
   Contacts contacts_;
   std::vector<Collider*> arrivals_;
   Overlaps::Proxies proxies_;  ///< By rising id.
+  std::vector<const Proxy*> ray_candidates_;
   std::vector<Link*> links_;
   std::vector<Body*> bodies_;  ///< Ancestors before their descendants.
   uint64_t next_id_ = 0;

@@ -5,10 +5,29 @@
 namespace engine {
 namespace {
 
+/// Looks among the behaviours alone: most of an interface's objects have none, and many components.
+Control* control_of(const Object& object) {
+  for (Behaviour* behaviour : object.behaviours()) {
+    if (auto* control = dynamic_cast<Control*>(behaviour)) return control;
+  }
+  return nullptr;
+}
+
 void collect_showing(const Object& object, std::vector<Control*>& controls) {
   if (!object.active() || object.collapsed()) return;
-  if (Control* control = object.try_get<Control>(); control && control->enabled()) controls.push_back(control);
+  if (Control* control = control_of(object); control && control->enabled()) controls.push_back(control);
   for (const Object* child : object.children()) collect_showing(*child, controls);
+}
+
+/// The first of showing() below an object that covers a point: the same walk backwards, which stops at it.
+Control* frontmost_covering(const Object& object, Vec2 plane_point) {
+  if (!object.active() || object.collapsed()) return nullptr;
+  const auto& children = object.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (Control* control = frontmost_covering(**child, plane_point)) return control;
+  }
+  Control* control = control_of(object);
+  return control && control->enabled() && control->covers(plane_point) ? control : nullptr;
 }
 
 }  // namespace
@@ -38,8 +57,10 @@ std::vector<Control*> Control::showing() {
 }
 
 Control* Control::at(Vec2 plane_point) {
-  for (Control* control : showing()) {
-    if (control->covers(plane_point)) return control;
+  const auto canvases = Canvas::back_to_front();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    if ((*canvas)->world_size > 0) continue;
+    if (Control* control = frontmost_covering((*canvas)->object(), plane_point)) return control;
   }
   return nullptr;
 }
