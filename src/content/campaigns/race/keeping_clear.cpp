@@ -8,6 +8,15 @@
 #include "game/opponents/bike_race.h"
 
 namespace content::race {
+namespace {
+
+/// The rider of either kind on a bike, or none.
+const game::RaceRider* rider_of(const Object& bike) {
+  if (const auto* first = bike.try_get<game::bikeAI1>()) return first;
+  return bike.try_get<game::bikeAIv2>();
+}
+
+}  // namespace
 
 float KeepingClear::off_the_lane(Vec3 position, Vec3 right) const {
   size_t nearest = 0;
@@ -18,7 +27,7 @@ float KeepingClear::off_the_lane(Vec3 position, Vec3 right) const {
 }
 
 bool KeepingClear::slows_for_a_corner(float speed) const {
-  const auto& rider = object().get<game::RaceRider>();
+  const game::RaceRider& rider = *rider_of(object());
   const auto& bike = object().get<controllers::Bike>();
   if (speed <= corner_pace) return false;
   if (rider.check_direction && bike.steering != 0) return true;
@@ -35,7 +44,7 @@ void KeepingClear::on_update() {
   const float seconds = game_clock().delta();
   auto& bike = object().get<controllers::Bike>();
   bike.backward_throttle = 0;
-  if (seconds == 0 || !object().try_get<game::RaceRider>()) return;
+  if (seconds == 0 || !rider_of(object())) return;
 
   const Vec3 ahead = normalize_or(flat(object().forward()), z_axis), right = right_of(ahead);
   const float speed = glm::dot(object().get<Rigidbody>().velocity(), ahead);
