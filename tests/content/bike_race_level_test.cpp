@@ -62,6 +62,21 @@ TEST_F(BikeRaceLevel, TheRidersLapAndBeatAPlayerWhoWaitsWhoRacesAgainAfterContin
   EXPECT_TRUE(play_until([] { return game::state().gamewin; }, 150));
 }
 
+TEST_F(BikeRaceLevel, RidersGoRoundAPlayerWhoWaitsOnTheGridRatherThanShovingHimAlong) {
+  // At the Farm the player starts in the front row, with riders close behind in the same column, and the riders
+  // come by again as they finish.
+  open_race(26);
+  const auto& player = referee().racers.front();
+  float furthest = 0;
+  ASSERT_TRUE(run_until(
+      [&] {
+        furthest = std::max(furthest, flat_distance(player.bike->position(), player.grid.position));
+        return game::state().gameover;
+      },
+      150));
+  EXPECT_LT(furthest, 1);
+}
+
 TEST_F(BikeRaceLevel, OnANarrowScreenTheEndDialogMovesAsideForTheBoardAndComesBackForTheNextRace) {
   open_race(26, "", {1024, 768});
   ASSERT_TRUE(run_until([] { return game::state().gameover; }, 150));

@@ -1,5 +1,7 @@
 #include "game/opponents/bike_race.h"
 
+#include <utility>
+
 #include "controllers/bike/bike.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -59,6 +61,15 @@ bool RaceRider::has_reached_waypoint() {
   return distance < distanceFindFromPoint;
 }
 
+bool RaceRider::has_lined_up(float within) {
+  const float off = heading_off();
+  const std::optional<float> before = std::exchange(last_off_, off);
+  // Across 0, not across the far side of the circle, where the difference jumps from +180 to -180.
+  constexpr float quarter = 90;
+  const bool passed = before && *before * off <= 0 && std::abs(*before) < quarter && std::abs(off) < quarter;
+  return std::abs(off) < within || passed;
+}
+
 void RaceRider::take_the_bike() {
   vold = object().position() + z_axis * 10.f;
   bike_ = object().get<controllers::Bike>();
@@ -87,6 +98,7 @@ void bikeAI1::on_update() {
   if (count % waypoint_test_frames == 0 && has_reached_waypoint()) {
     if (!check_direction) {
       check_direction = true;
+      begin_turn();
       bike().throttle = turning_throttle;
       const std::string& way = waypoint().tag();
       if (way == "turn_left") bike().steering = -1;
@@ -94,7 +106,7 @@ void bikeAI1::on_update() {
     }
     index = (index + 1) % AIpts::shared().size;
   }
-  if (check_direction && std::abs(heading_off()) < lined_up_within) {
+  if (check_direction && has_lined_up(lined_up_within)) {
     line_up(lined_up_throttle);
     check_direction = false;
     call_after(0.3f, &bikeAI1::straight);
@@ -137,12 +149,13 @@ void bikeAIv2::on_update() {
     index = (index + 1) % AIpts::shared().size;
     if (!check_direction) {
       check_direction = true;
+      begin_turn();
       bike().throttle = turning_throttle;
       const float off = heading_off();
       bike().steering = std::abs(off) < straight_within ? 0.f : off > 0 ? -1.f : 1.f;
     }
   }
-  if (check_direction && std::abs(heading_off()) < lined_up_within) {
+  if (check_direction && has_lined_up(lined_up_within)) {
     line_up(lined_up_throttle);
     call_after(0.3f, &bikeAIv2::straight);
   }

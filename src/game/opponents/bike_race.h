@@ -68,8 +68,17 @@ class RaceRider : public Behaviour {
   void turn_by(float degrees);
   /// Whether the waypoint ridden to is within reach, measured now.
   bool has_reached_waypoint();
+  /// Whether a turning rider has lined up with the waypoint just passed: its heading within `within` degrees of the
+  /// waypoint's, or carried past it since the last test. At speed a turn sweeps a degree or more between two tests,
+  /// past a window of half a degree, and a rider that only looked for the window would ride on round in a circle.
+  bool has_lined_up(float within);
+  /// A turn begins: its first test has no heading before it to compare with.
+  void begin_turn() { last_off_.reset(); }
 
   Ref<controllers::Bike> bike_;
+
+ private:
+  std::optional<float> last_off_;  ///< `heading_off` at the last test of this turn.
 };
 
 /// A computer rider of the first kind: turns at each waypoint the way its tag says, lines up within half a degree,

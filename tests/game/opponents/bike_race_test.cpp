@@ -83,6 +83,34 @@ TEST_F(RaceRiders, BothKindsLineUpAcrossNorthAndStraightenOut) {
   }
 }
 
+TEST_F(RaceRiders, ATurnThatCarriesTheHeadingPastTheWaypointsBetweenTwoTestsLinesUp) {
+  struct Case {
+    bool first_kind;
+    float before, after;  ///< Headings at two tests in a row; the waypoint's is 0.2.
+    bool lines_up;
+  };
+  // At speed a turn sweeps more than the window between two tests: past the heading is lined up, short of it or
+  // across the far side of the circle is not.
+  for (const Case& each : {Case{true, 358, 1.2f, true}, Case{true, 357, 359, false}, Case{true, 181, 179, false},
+                           Case{false, 350, 8, true}, Case{false, 340, 352, false}}) {
+    SCOPED_TRACE(testing::Message() << (each.first_kind ? "first" : "second") << " kind, " << each.before << " to "
+                                    << each.after);
+    lay_waypoints({0.2f, 90});
+    RaceRider& rider = each.first_kind ? static_cast<RaceRider&>(add_rider<bikeAI1>({0, 0, -60}, each.before, 1))
+                                       : add_rider<bikeAIv2>({0, 0, -60}, each.before, 1);
+    rider.check_direction = true;
+    bike(rider).steering = 1;
+    run_frames(bikeAIv2::test_frames);
+    ASSERT_FLOAT_EQ(bike(rider).steering, 1) << "not yet";
+    rider.object().set_rotation(from_euler({0, each.after, 0}));
+    run_frames(bikeAIv2::test_frames);
+    EXPECT_EQ(bike(rider).steering == 0, each.lines_up);
+    if (each.lines_up) {
+      EXPECT_NEAR(heading_of_rider(rider), 0.2f, 0.01f);
+    }
+  }
+}
+
 TEST_F(RaceRiders, AStuckRiderTurnsAsideAndTheFirstKindThenReaims) {
   lay_waypoints({0, 0});
   auto& first = add_rider<bikeAI1>({0, 0, -100}, 0);

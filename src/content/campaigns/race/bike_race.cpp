@@ -3,6 +3,7 @@
 #include "content/art/mesh_kit.h"
 #include "content/campaigns/markers.h"
 #include "content/campaigns/market/banner_aside.h"
+#include "content/campaigns/race/keeping_clear.h"
 #include "content/campaigns/race/race_referee.h"
 #include "content/campaigns/stage.h"
 #include "content/campaigns/story.h"
@@ -28,6 +29,8 @@
 namespace content {
 namespace {
 
+using game::bikeAI1;
+using game::RaceRider;
 using game::Ranking_list;
 using race::RaceReferee;
 
@@ -61,7 +64,15 @@ constexpr Rival rivals[] = {{"Rosa", palette::blue},    {"Tariq", palette::green
                             {"Jonas", palette::purple}, {"Ines", palette::orange}, {"Kofi", palette::teal},
                             {"Lena", palette::pink}};
 
-constexpr float lane_offset = 2.5f, corner_radius = 7;
+constexpr float lane_offset = 2.5f, corner_radius = 5;
+/// The riders' bikes turn on much the same circle at every pace they ride at, wider than the player's at a crawl and
+/// tighter at speed, so that a turn begun at the right place comes out on the lane whoever rides it.
+constexpr float riders_turning_radius = 6, riders_cornering = 120;  ///< Metres; metres a second, each second.
+/// What a rider covers, in seconds at its pace, between coming within reach of a waypoint and turning in earnest:
+/// it looks for the waypoint every fifth frame, and its steering and tyres take a moment.
+constexpr float riders_turn_in = 0.12f;
+/// The sideways pull, in metres a second each second, that a rider's tyres hold in a corner, with some to spare.
+constexpr float riders_grip = 25;
 constexpr float line_after_corner = 14;  ///< Metres along the first side, from its corner to the finish line.
 constexpr float grid_pitch = 6, grid_width = 2.4f;
 
@@ -203,22 +214,36 @@ void build_race(Stage& stage, const Circuit& circuit) {
   const float heading = heading_of(ahead);
   Object& track = stage.level.add_child("Track");
 
-  // Waypoints at the lane's corners, each facing on to the next and tagged with the way it turns. They are made
-  // out of order and put in order by their names.
+  // A waypoint for each corner, facing along the lane's next side and tagged with the way it turns. A rider turns
+  // as it comes within reach, on its bike's circle, and rides on as the waypoint faces: so each lies where that
+  // circle, begun in reach of it, meets both sides of the lane. They are made out of order and put in order by
+  // their names.
   std::vector<size_t> corner_at;
   for (const Vec3 corner : loop) corner_at.push_back(nearest_index(lane, corner));
   Object& unsorted = stage.level.add_child("RaceWaypointsUnsorted");
   stage.level.add_child("RaceWaypoints");
   const size_t corners = loop.size();
+  // The pace at which the riders come into a corner, and the circle that they turn on at it, as the chassis has it.
+  const float riders_pace =
+      std::min((RaceRider::least_speed_limit + bikeAI1::most_speed_limit) / 2 *
+                   (circuit.riders_shift ? controllers::motorbike.shift_gear : 1) / kmh_per_metre_a_second,
+               std::sqrt(riders_grip * riders_turning_radius));
+  const float riders_circle = std::hypot(riders_turning_radius, riders_pace * riders_pace / riders_cornering);
   std::vector<std::pair<std::string, Pose>> waypoints;
   for (size_t k = 0; k < corners; ++k) {
-    const Vec3 at = lane[corner_at[k]], before = lane[corner_at[(k + corners - 1) % corners]],
-               after = lane[corner_at[(k + 1) % corners]];
-    const float turn = turn_between(heading_of(at - before), heading_of(after - at));
+    const Vec3 in = glm::normalize(flat(loop[k] - loop[(k + corners - 1) % corners])),
+               out = glm::normalize(flat(loop[(k + 1) % corners] - loop[k]));
+    const float turn = turn_between(heading_of(in), heading_of(out));
     const std::string way = std::abs(turn) < 5 ? "turn_straight" : turn > 0 ? "turn_right" : "turn_left";
+    // Where the lane's two sides, beside the road's, would meet.
+    const Vec3 arriving = loop[k] + right_of(in) * lane_offset, leaving = loop[k] + right_of(out) * lane_offset;
+    const Vec3 meet = arriving - in * glm::dot(leaving - arriving, right_of(out)) / glm::dot(right_of(in), out);
+    const float turn_begins = riders_circle * std::tan(glm::radians(std::abs(turn)) / 2) + riders_pace * riders_turn_in;
     // Two letters, which sort as the order does: "Aa", "Ab" .. "Az", "Ba" ..
     const std::string order{char('A' + k / 26), char('a' + k % 26)};
-    waypoints.push_back({order + "_" + way, {at, heading_of(after - at)}});
+    waypoints.push_back({order + "_" + way, {meet + in * (circuit.reach - turn_begins), heading_of(out)}});
+    const Vec3 at = lane[corner_at[k]], before = lane[corner_at[(k + corners - 1) % corners]],
+               after = lane[corner_at[(k + 1) % corners]];
     add_tyres(track, at + glm::normalize(flat(at - before)) * 9.f + glm::normalize(flat(after - at)) * 1.5f);
   }
   // Made last first, so that only their names say the order.
@@ -256,8 +281,22 @@ void build_race(Stage& stage, const Circuit& circuit) {
     const Pose grid = slot(k < circuit.grid_place ? k : k + 1);
     Object& rider = make_bike(stage.level, BikeKind::motorbike, rivals[k].paint, grid);
     rider.set_tag("collider_bike");
-    rider.get<controllers::Bike>().shift = circuit.riders_shift;
+    auto& ridden = rider.get<controllers::Bike>();
+    ridden.shift = circuit.riders_shift;
+    ridden.settings().turning_radius = riders_turning_radius;
+    ridden.settings().cornering = riders_cornering;
     referee.racers.push_back({.bike = rider, .name = std::string(rivals[k].name), .grid = grid, .is_rider = true});
+  }
+
+  // Riders give way to a slower bike in their path, the player's too.
+  std::vector<ObjectRef> bikes;
+  for (const RaceReferee::Racer& racer : referee.racers) bikes.push_back(racer.bike);
+  for (const RaceReferee::Racer& racer : referee.racers) {
+    if (!racer.is_rider) continue;
+    auto& keeping_clear = racer.bike->add<race::KeepingClear>();
+    keeping_clear.bikes = bikes;
+    keeping_clear.lane = lane;
+    keeping_clear.corner_pace = std::sqrt(riders_grip * riders_circle);
   }
 
   // The player's checkpoints: each corner, then the line.
