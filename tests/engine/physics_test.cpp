@@ -1,3 +1,4 @@
+#include "engine/base/random.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/raycast.h"
 #include "engine/physics/rigidbody.h"
@@ -246,6 +247,62 @@ TEST_F(PhysicsTest, RaysFindTheNearestColliderThatTheFilterAllows) {
   ramp.set_local_scale(0);
   run_frames(1);
   EXPECT_TRUE(is_near(raycast(down, 30, {.bodies = false})->point, Vec3{0}));
+}
+
+TEST_F(PhysicsTest, RaysFindEveryFacetOfALargeBumpyGround) {
+  // Hills of 3 m facets, a scaled copy of them, and the rays of wheels: short, down, a little tilted, some across the
+  // squares that the search sorts a large mesh into, and some long ones.
+  constexpr int facets = 60;
+  constexpr float facet = 3;
+  const auto height = [](float x, float z) { return 2 * std::sin(x * 0.13f) * std::cos(z * 0.11f) + 0.05f * x; };
+  Mesh hills;
+  for (int i = 0; i <= facets; ++i) {
+    for (int j = 0; j <= facets; ++j) {
+      const float x = float(i) * facet, z = float(j) * facet;
+      hills.vertices.push_back({.position = {x, height(x, z), z}});
+    }
+  }
+  for (uint32_t i = 0; i < facets; ++i) {
+    for (uint32_t j = 0; j < facets; ++j) {
+      const uint32_t a = i * (facets + 1) + j, b = a + 1, c = a + facets + 1, d = c + 1;
+      hills.indices.insert(hills.indices.end(), {a, b, d, a, d, c});
+    }
+  }
+  const auto mesh = std::make_shared<const Mesh>(hills);
+  spawn("hills").add<MeshCollider>(mesh);
+  Object& stretched = spawn("stretched", {0, 0, 400});
+  stretched.add<MeshCollider>(mesh);
+  stretched.set_local_scale({1.5f, 1, 0.5f});
+  run_frames(1);
+
+  // Where a vertical ray meets the facet below it, from the facet's own corners.
+  const auto ground_below = [&](float x, float z) {
+    const float u = x / facet - std::floor(x / facet), v = z / facet - std::floor(z / facet);
+    const float x0 = std::floor(x / facet) * facet, z0 = std::floor(z / facet) * facet;
+    const float h00 = height(x0, z0), h10 = height(x0 + facet, z0), h01 = height(x0, z0 + facet),
+                h11 = height(x0 + facet, z0 + facet);
+    return u > v ? h00 + u * (h10 - h00) + v * (h11 - h10) : h00 + v * (h01 - h00) + u * (h11 - h01);
+  };
+  Random random(3);
+  for (int i = 0; i < 3000; ++i) {
+    const float x = random.between(1, facets * facet - 1), z = random.between(1, facets * facet - 1);
+    const float lean = i % 3 == 0 ? 0 : random.between(-0.3f, 0.3f);
+    const float reach = i % 10 == 0 ? 40.f : 4.f;
+    const Vec3 start{x, ground_below(x, z) + 1.5f, z};
+    const auto hit = raycast({start, glm::normalize(Vec3{lean, -1, lean / 2})}, reach);
+    ASSERT_TRUE(hit) << "no ground under (" << x << ", " << z << ")";
+    if (lean == 0) {
+      EXPECT_NEAR(hit->point.y, ground_below(x, z), 1e-3f) << "at (" << x << ", " << z << ")";
+    }
+    EXPECT_GT(hit->normal.y, 0.8f);
+    EXPECT_NEAR(glm::length(hit->normal), 1, 1e-4f);
+
+    const Vec3 above{x * 1.5f, ground_below(x, z) + 1.5f, 400 + z * 0.5f};
+    const auto on_stretched = raycast({above, -y_axis}, reach);
+    ASSERT_TRUE(on_stretched);
+    EXPECT_NEAR(on_stretched->point.y, ground_below(x, z), 1e-3f);
+  }
+  EXPECT_FALSE(raycast({{-5, 10, -5}, -y_axis}, 30));
 }
 
 }  // namespace

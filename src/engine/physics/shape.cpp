@@ -5,6 +5,8 @@
 #include <deque>
 #include <optional>
 
+#include "engine/physics/triangle_grid.h"
+
 namespace engine::physics {
 namespace {
 
@@ -29,12 +31,21 @@ ShapePtr make_box_set(const BoxSetCollider& collider, Vec3 scale) {
 }  // namespace
 
 struct ShapeMaker::Triangles {
-  explicit Triangles(const Mesh& mesh) {
+  explicit Triangles(const Mesh& mesh) : grid(corners_of(mesh)) {
     const auto corner = [&](size_t index) { return to_bullet(mesh.vertices[mesh.indices[index]].position); };
     for (size_t i = 0; i < mesh.indices.size(); i += 3) corners.addTriangle(corner(i), corner(i + 1), corner(i + 2));
     tree.emplace(&corners, true);
+    // Rays find the grid through the tree.
+    if (grid.is_useful()) tree->setUserPointer(&grid);
   }
 
+  static std::vector<btVector3> corners_of(const Mesh& mesh) {
+    std::vector<btVector3> corners;
+    for (const uint32_t index : mesh.indices) corners.push_back(to_bullet(mesh.vertices[index].position));
+    return corners;
+  }
+
+  TriangleGrid grid;
   btTriangleMesh corners;
   std::optional<btBvhTriangleMeshShape> tree;
 };

@@ -1,5 +1,7 @@
 #include "engine/physics/shape_queries.h"
 
+#include "engine/physics/triangle_grid.h"
+
 namespace engine::physics {
 namespace {
 
@@ -53,6 +55,16 @@ std::optional<ShapeHit> cast_at_children(const btCollisionShape& compound, const
 }
 
 std::optional<ShapeHit> cast_at_any(const btCollisionShape& shape, const btVector3& from, const btVector3& to) {
+  if (shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+    const auto& scaled = static_cast<const btScaledBvhTriangleMeshShape&>(shape);
+    if (const auto* grid = static_cast<const TriangleGrid*>(scaled.getChildShape()->getUserPointer())) {
+      const btVector3& scale = scaled.getLocalScaling();
+      if (const auto found = grid->cast(from / scale, to / scale)) {
+        if (!*found) return {};
+        return ShapeHit{(*found)->fraction, (*found)->normal.normalized()};
+      }
+    }
+  }
   btCollisionWorld::ClosestRayResultCallback result(from, to);
   btCollisionObject object;
   const btMatrix3x3& unturned = btMatrix3x3::getIdentity();
