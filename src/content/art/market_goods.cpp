@@ -102,10 +102,22 @@ MeshPtr goods(Goods kind) {
 
 MeshPtr shop_shelf(float length) {
   MeshKit kit;
-  kit.box({0, 0.7f, 0.45f}, {length, 1.4f, 0.08f}, white.shaded(0.85f));
-  for (const float x : {-length / 2, length / 2}) kit.box({x, 0.7f, 0}, {0.06f, 1.4f, 1}, white.shaded(0.75f));
-  for (const float y : {0.12f, 0.62f, 1.12f}) kit.box({0, y, 0}, {length, 0.05f, 1}, white);
+  kit.box({0, 0.7f, 0.45f}, {length, 1.4f, 0.08f}, mint);
+  for (const float x : {-length / 2, length / 2}) kit.box({x, 0.7f, 0}, {0.06f, 1.4f, 1}, wood.shaded(0.85f));
+  for (const float y : {0.12f, 0.62f, 1.12f}) kit.box({0, y, 0}, {length, 0.05f, 1}, wood);
   kit.box({0, 1.55f, 0.45f}, {length, 0.28f, 0.05f}, glossy(orange));
+  // Stock fills the two lower boards; the top one is kept clear for the goods that the player takes.
+  constexpr Color stock[] = {red, yellow, green, blue, orange, pink, teal};
+  int next = 0;
+  for (const float board : {0.145f, 0.645f})
+    for (float x = -length / 2 + 0.17f; x < length / 2 - 0.1f; x += 0.21f, ++next) {
+      const float height = next % 3 == 1 ? 0.22f : 0.3f;
+      const Color colour = stock[size_t(next) % std::size(stock)];
+      if (next % 2)
+        kit.lathe({x, board, 0.1f}, {{0.08f, 0}, {0.08f, height}, {0, height}}, glossy(colour), 8);
+      else
+        kit.box({x, board + height / 2, 0.1f}, {0.17f, height, 0.45f}, colour, 0.02f);
+    }
   return kit.finish();
 }
 
