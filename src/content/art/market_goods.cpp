@@ -148,7 +148,8 @@ MeshPtr banknote(Color color) {
   MeshKit kit;
   kit.box(Vec3{0}, {0.9f, 0.45f, 0.02f}, color.shaded(1.1f));
   kit.box({0, 0, -0.012f}, {0.78f, 0.34f, 0.005f}, color.shaded(0.85f));
-  kit.ball({0, 0, -0.016f}, {0.12f, 0.12f, 0.005f}, white.shaded(0.95f), 10);
+  // The portrait keeps to one end, clear of the value in the middle.
+  kit.ball({-0.33f, 0, -0.016f}, {0.05f, 0.05f, 0.005f}, white.shaded(0.95f), 10);
   return kit.finish();
 }
 
