@@ -123,11 +123,12 @@ MeshPtr shop_shelf(float length) {
 
 MeshPtr cash_machine_front() {
   MeshKit kit;
-  // The housing, 7.4 m by 3.6 m, with the screen on the left and the keypad's plate on the right.
-  kit.box({0.9f, 0, 0.3f}, {7.4f, 3.6f, 0.6f}, glossy(machine_blue), 0.1f);
+  // The housing, 7.4 m by 4.6 m, with the screen on the left and the keypad's plate on the right, tall enough to hold
+  // every key and the cancel bar below them.
+  kit.box({0.9f, -0.5f, 0.3f}, {7.4f, 4.6f, 0.6f}, glossy(machine_blue), 0.1f);
   kit.box({0.9f, 1.85f, 0.25f}, {7.6f, 0.3f, 0.7f}, glossy(navy), 0.05f);
   kit.box({0.17f, 0.56f, -0.02f}, {3.1f, 2.3f, 0.05f}, rgb(0x1d2b45), 0.05f);
-  kit.box({3.15f, 0.05f, -0.02f}, {2.3f, 3.3f, 0.04f}, rgb(0x24557c), 0.05f);
+  kit.box({3.15f, -0.45f, -0.02f}, {2.3f, 4.3f, 0.04f}, rgb(0x24557c), 0.05f);
   // The card slot, the note dispenser and the receipt slot.
   kit.box({-0.43f, -0.8f, -0.03f}, {1.1f, 0.2f, 0.06f}, glossy(charcoal), 0.03f);
   kit.box({-0.43f, -0.8f, -0.065f}, {0.9f, 0.05f, 0.01f}, glowing(green));
