@@ -5,6 +5,7 @@
 #include "content/hud/widgets.h"
 #include "content/screens/advert_screens.h"
 #include "content/screens/tip_cards.h"
+#include "controllers/camera/follow_camera.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/store/preferences.h"
@@ -135,6 +136,24 @@ TEST_F(AdvertsInPlay, TheBannerTipsFitTheCampaignBeingPlayed) {
       EXPECT_LE(shown.lines().size(), 2u) << tip;
     }
   }
+}
+
+TEST_F(AdvertsInPlay, TheBannerTakesUpTheTipsOfWhatThePlayerBecomes) {
+  // The fight on foot, until the player is handed a car: the camera that shows the player turns to one.
+  begin("docks", 6);
+  (void)play_until([] { return false; }, 3);
+  TextMesh& shown = find("AdvertBanner")->find_child("Tip")->get<TextMesh>();
+  const auto among = [&shown](const std::vector<std::string_view>& tips) {
+    return std::find(tips.begin(), tips.end(), shown.text) != tips.end();
+  };
+  const std::vector<std::string_view>& on_foot = content::TipCards::tips();
+  ASSERT_TRUE(among(on_foot));
+  Object& car = spawn("Car");
+  for (controllers::FollowCamera* camera : controllers::FollowCamera::all()) camera->target = car;
+  session.run_seconds(0.2f);
+  const std::vector<std::string_view>& driving = content::TipCards::tips();
+  EXPECT_NE(&driving, &on_foot);
+  EXPECT_TRUE(among(driving)) << shown.text;
 }
 
 /// Pictures of every advert screen at three shapes of screen, for a person to look at. Set ODDJOBS_ADVERT_PICTURES

@@ -102,20 +102,33 @@ MeshPtr goods(Goods kind) {
 
 MeshPtr shop_shelf(float length) {
   MeshKit kit;
-  kit.box({0, 0.7f, 0.45f}, {length, 1.4f, 0.08f}, white.shaded(0.85f));
-  for (const float x : {-length / 2, length / 2}) kit.box({x, 0.7f, 0}, {0.06f, 1.4f, 1}, white.shaded(0.75f));
-  for (const float y : {0.12f, 0.62f, 1.12f}) kit.box({0, y, 0}, {length, 0.05f, 1}, white);
+  kit.box({0, 0.7f, 0.45f}, {length, 1.4f, 0.08f}, mint);
+  for (const float x : {-length / 2, length / 2}) kit.box({x, 0.7f, 0}, {0.06f, 1.4f, 1}, wood.shaded(0.85f));
+  for (const float y : {0.12f, 0.62f, 1.12f}) kit.box({0, y, 0}, {length, 0.05f, 1}, wood);
   kit.box({0, 1.55f, 0.45f}, {length, 0.28f, 0.05f}, glossy(orange));
+  // Stock fills the two lower boards; the top one is kept clear for the goods that the player takes.
+  constexpr Color stock[] = {red, yellow, green, blue, orange, pink, teal};
+  int next = 0;
+  for (const float board : {0.145f, 0.645f})
+    for (float x = -length / 2 + 0.17f; x < length / 2 - 0.1f; x += 0.21f, ++next) {
+      const float height = next % 3 == 1 ? 0.22f : 0.3f;
+      const Color colour = stock[size_t(next) % std::size(stock)];
+      if (next % 2)
+        kit.lathe({x, board, 0.1f}, {{0.08f, 0}, {0.08f, height}, {0, height}}, glossy(colour), 8);
+      else
+        kit.box({x, board + height / 2, 0.1f}, {0.17f, height, 0.45f}, colour, 0.02f);
+    }
   return kit.finish();
 }
 
 MeshPtr cash_machine_front() {
   MeshKit kit;
-  // The housing, 7.4 m by 3.6 m, with the screen on the left and the keypad's plate on the right.
-  kit.box({0.9f, 0, 0.3f}, {7.4f, 3.6f, 0.6f}, glossy(machine_blue), 0.1f);
+  // The housing, 7.4 m by 4.6 m, with the screen on the left and the keypad's plate on the right, tall enough to hold
+  // every key and the cancel bar below them.
+  kit.box({0.9f, -0.5f, 0.3f}, {7.4f, 4.6f, 0.6f}, glossy(machine_blue), 0.1f);
   kit.box({0.9f, 1.85f, 0.25f}, {7.6f, 0.3f, 0.7f}, glossy(navy), 0.05f);
   kit.box({0.17f, 0.56f, -0.02f}, {3.1f, 2.3f, 0.05f}, rgb(0x1d2b45), 0.05f);
-  kit.box({3.15f, 0.05f, -0.02f}, {2.3f, 3.3f, 0.04f}, rgb(0x24557c), 0.05f);
+  kit.box({3.15f, -0.45f, -0.02f}, {2.3f, 4.3f, 0.04f}, rgb(0x24557c), 0.05f);
   // The card slot, the note dispenser and the receipt slot.
   kit.box({-0.43f, -0.8f, -0.03f}, {1.1f, 0.2f, 0.06f}, glossy(charcoal), 0.03f);
   kit.box({-0.43f, -0.8f, -0.065f}, {0.9f, 0.05f, 0.01f}, glowing(green));
@@ -136,7 +149,8 @@ MeshPtr banknote(Color color) {
   MeshKit kit;
   kit.box(Vec3{0}, {0.9f, 0.45f, 0.02f}, color.shaded(1.1f));
   kit.box({0, 0, -0.012f}, {0.78f, 0.34f, 0.005f}, color.shaded(0.85f));
-  kit.ball({0, 0, -0.016f}, {0.12f, 0.12f, 0.005f}, white.shaded(0.95f), 10);
+  // The portrait keeps to one end, clear of the value in the middle.
+  kit.ball({-0.33f, 0, -0.016f}, {0.05f, 0.05f, 0.005f}, white.shaded(0.95f), 10);
   return kit.finish();
 }
 

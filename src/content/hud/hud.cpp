@@ -1,5 +1,7 @@
 #include "content/hud/hud.h"
 
+#include <algorithm>
+
 #include "content/hud/map_picture.h"
 #include "content/sounds/sounds.h"
 #include "controllers/boat/boat.h"
@@ -158,8 +160,13 @@ void Hud::show_guidance(game::RouteGuide& guide, Object& arrow) {
   slant.set_local_scale({1, 0.8f, 1});
   Object& pivot = slant.add_child("Pivot");
   add_text(pivot, to_utf8({&icons::pointer, 1}), {0, -0.16f}, {.size = 1.1f, .color = palette::yellow, .outline = ink});
-  slant.add<EachFrame>([&slant, &pivot, &arrow, story_is_told] {
-    slant.set_local_position({0, story_is_told() ? -3.55f : -2.5f, 0});
+  slant.add<EachFrame>([&slant, &pivot, &arrow, &cards = *story_cards_] {
+    // Below the story while it is told, however many lines it has grown to.
+    float height = -2.5f;
+    for (const Object* card : cards.children())
+      if (card->active() && !card->collapsed())
+        height = std::min({height, -3.55f, card->local_position().y - card->get<Sprite>().size.y / 2 - 0.65f});
+    slant.set_local_position({0, height, 0});
     // Between one camera going off and the next coming on, as in a hand-over, there is none to point from.
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;

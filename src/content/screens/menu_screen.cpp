@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "content/campaigns/campaigns.h"
 #include "content/hud/widgets.h"
 #include "content/screens/advert_screens.h"
@@ -113,7 +115,12 @@ void add_bus_strip(Object& canvas, MainMenu& menu) {
 }
 
 void add_quit_panel(Object& canvas, MainMenu& menu) {
+  // While the question is on the screen, the menu behind it dims and takes no touches.
+  auto asking = std::make_shared<ObjectRef>();
+  add_backdrop(add_shown_while(canvas, "QuitShade", [asking] { return (*asking)->position().y < 9; }), "Shade",
+               ink.with_alpha(0.45f));
   Object& panel = add_group(canvas, "Quitpanel", {0, 10});
+  *asking = panel;
   panel.add<AudioSource>(sounds::dialog());
   add_sprite(panel, "Card", {0, 0}, {8, 4.8f}, paper_look(0.7f));
   add_text(panel, "Leaving already?", {0, 1.3f}, {.size = 0.8f, .color = ink});

@@ -168,7 +168,9 @@ Object& add_environment_panel(Object& canvas, modeselection& selection) {
       .add<Prompt>();
   unlock.set_active(false);
 
-  Object& short_of_coins = add_sprite(screen, "NotEnough", {0, 0.3f}, {7.4f, 2}, key_look(palette::red, 0.6f)).object();
+  // Over the offer that could not be taken, rather than over the places.
+  Object& short_of_coins =
+      add_sprite(screen, "NotEnough", {0, -3.35f}, {9.6f, 1.9f}, key_look(palette::red, 0.6f)).object();
   add_text(short_of_coins, "Not enough coins yet!", {0, 0.25f}, {.size = 0.55f});
   add_text(short_of_coins, "Win levels and pick up coins to earn more.", {0, -0.42f}, {.size = 0.34f});
   selection.notenough = short_of_coins;

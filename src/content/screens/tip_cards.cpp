@@ -160,9 +160,10 @@ const std::vector<TipSet>& tip_sets() {
 /// The set for the level being played and the vehicle in it, or the road's between levels and in free drive.
 const TipSet& tips_in_play() {
   const game::GameManager& record = game::state();
-  const Campaign* playing =
-      record.i_GameMode == game::story_mode ? campaign_for(record.mode, record.environment) : nullptr;
   const Ref<game::Player> player = first_live<game::Player>();
+  // The menus keep the mode and place of the last level, but they are between levels.
+  const Campaign* playing =
+      player && record.i_GameMode == game::story_mode ? campaign_for(record.mode, record.environment) : nullptr;
   const TipSet::For where = !player                    ? TipSet::For::anyone
                             : player->is_at_the_helm() ? TipSet::For::at_the_helm
                             : player->is_walking()     ? TipSet::For::on_foot
@@ -191,6 +192,10 @@ TipCards::TipCards(Object& canvas) {
 void TipCards::on_update() {
   // What arrives now waits for the next frame.
   for (const auto& news : std::exchange(news_, {})) news();
+  for (const bool medium : {false, true}) {
+    const Object* view = (medium ? medium_ : banner_).get();
+    if (view && view->active_self() && (medium ? medium_tips_ : banner_tips_) != &tips()) fill_banner_view(medium);
+  }
 }
 
 void TipCards::later(std::function<void()> news) {
@@ -243,11 +248,14 @@ void TipCards::show_banner_view(AdFormat format, bool shown) {
   // An advert may outlive its view as the game closes.
   Object* view = (medium ? medium_ : banner_).get();
   if (!view) return;
-  if (shown && !view->active_self()) {
-    (medium ? medium_text_ : banner_text_)->text = next_tip();
-    if (medium) medium_title_->text = title();
-  }
+  if (shown && !view->active_self()) fill_banner_view(medium);
   view->set_active(shown);
+}
+
+void TipCards::fill_banner_view(bool medium) {
+  (medium ? medium_tips_ : banner_tips_) = &tips();
+  (medium ? medium_text_ : banner_text_)->text = next_tip();
+  if (medium) medium_title_->text = title();
 }
 
 void TipCards::open_card(bool rewarded, std::function<void()> closed) {

@@ -59,12 +59,17 @@ class TipCards final : public Behaviour, public game::AdvertSdk, public game::Ad
   void build_banner(Object& canvas);
   void build_medium_rectangle(Object& canvas);
   void build_card(Object& canvas);
+  /// Puts the next tip on a banner view, and the title on the panel.
+  void fill_banner_view(bool medium);
 
   std::vector<std::function<void()>> news_;
   std::function<void()> on_close_;
   std::set<std::string> loaded_placements_;
   bool network_ready_ = false;
   size_t next_tip_ = 0;
+  /// The tips that each banner view's text came from: a view whose set is no longer the one in play (the player has
+  /// left the helm or got out of the car) takes the next tip of the new one.
+  const std::vector<std::string_view>*banner_tips_ = nullptr, *medium_tips_ = nullptr;
   ObjectRef banner_, medium_, card_;
   Ref<TextMesh> banner_text_, medium_text_, medium_title_, card_title_, card_text_;
 };

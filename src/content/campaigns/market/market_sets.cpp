@@ -271,6 +271,8 @@ TillSet add_till_set(Stage& stage) {
   root.add<OnStart>([&lines] { lines.set_active(true); });
   lines.set_active(false);
   bill.cashamount = ui::add_text(lines, "", {0, 2.3f}, {.size = 0.6f, .color = ui::ink});
+  // The values of the notes lie below the bill's pictures, as the notes lie below the bill.
+  Object& values = ui::add_group(lines, "NoteValues");
   constexpr int picture_values[] = {50, 100, 500, 100, 100, 100};
   for (int slot = 0; slot < recipt::picture_slots; ++slot) {
     Object& picture = ui::add_sprite(lines, "NotePicture", {0, 0.3f}, {3.8f, 1.9f},
@@ -315,6 +317,14 @@ TillSet add_till_set(Stage& stage) {
                                             : slot == 2 ? palette::purple
                                                         : palette::green));
     make_draggable(note, {0.9f, 0.45f, 0.3f}, "cashpay");
+    // Its value, on the HUD over it, goes wherever it is dragged.
+    Object& value =
+        ui::add_text(values, "$" + std::to_string(picture_values[slot]), Vec2{0}, ui::outlined(0.42f), "NoteValue")
+            .object();
+    value.add<ui::EachFrame>([&value, note = ObjectRef(note), bill_at] {
+      value.set_local_position(Vec3{(Vec2{note->position()} - Vec2{bill_at}) / metres_per_unit, 0});
+      value.set_local_scale(note->active() ? note->local_scale().x : 0);
+    });
     note.add<game::Drag1>().card = note;
     // The note for the step that the bill shows pulses, and is the one to drag.
     const ObjectRef picture = bill.amountimg[slot];
