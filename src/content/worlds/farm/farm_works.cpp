@@ -90,6 +90,22 @@ void build_building_site(SceneryBuilder& builder) {
   Random& random = builder.random;
   const Rect ground = building_site_ground;
   lay_works_yard(builder, ground, dirt, U"BUILDING SITE", yellow);
+  // The machines' wheels have worn ruts across it, in pairs.
+  const Color rut = dirt.shaded(0.82f);
+  const auto ruts = [&](Vec2 from, Vec2 to, float gauge) {
+    const bool along_x = std::abs(to.x - from.x) > std::abs(to.y - from.y);
+    const Vec2 apart = along_x ? Vec2{0, gauge / 2} : Vec2{gauge / 2, 0};
+    for (const Vec2 side : {-apart, apart}) {
+      const Vec2 a = from + side, b = to + side;
+      const Vec2 low = glm::min(a, b) - Vec2{0.3f}, high = glm::max(a, b) + Vec2{0.3f};
+      builder.pave({low.x, low.y, high.x - low.x, high.y - low.y}, yard_level + 0.005f, rut);
+    }
+  };
+  ruts({34, -141}, {116, -141}, 2);
+  ruts({34, -163}, {96, -163}, 2.4f);
+  ruts({58, -186}, {58, -134}, 2);
+  ruts({88, -182}, {88, -136}, 2.4f);
+  ruts({108, -180}, {108, -146}, 1.8f);
   // The pit is dark, churned earth; the dump spot is ringed with cones.
   builder.pave(footprint(dig_pit.moved(z_axis * 8.f), {14, 14}), yard_level + 0.01f, soil.shaded(0.7f));
   for (int i = 0; i < 8; ++i) {
