@@ -143,7 +143,7 @@ std::string what_happens(const FruitStopPlan& job) {
 Signpost signpost_of(const FruitStopPlan& job) {
   if (job.kind == FruitStopPlan::load)
     return {icons::fruit, palette::green, formatted("Load the fruit at {}", job.place.name)};
-  return {icons::fruit, palette::orange, formatted("Deliver the fruit to {}", job.place.name)};
+  return {icons::fruit, palette::orange, formatted("Deliver to {}", job.place.name)};
 }
 
 }  // namespace
