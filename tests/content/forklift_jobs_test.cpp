@@ -42,13 +42,13 @@ TEST_F(ForkliftJobsTest, ThePalletsGoOnlyWithTheForksAtTheirHeightAndTheFifthHan
   Object& forklift = *scene().find("Forklift");
   auto& carried = scene().find("ForkSensor")->get<game::pickitem>();
   Object& forks = forklift.child("Body/Forks anchor/Forks");
-  EXPECT_EQ(goal_hint(), "Drive the forks into the pallet of bricks");
+  EXPECT_EQ(goal_hint(), "Pick up the pallet of bricks");
 
   // The first pallet is on the ground and goes onto a stand: it is taken low, and set down only once raised.
   ASSERT_TRUE(play_until([&] { return carried.check; }, 30));
   run_seconds(0.1f);
   EXPECT_LT(forks.local_position().y, 0.11f);
-  EXPECT_EQ(goal_hint(), "Set the bricks down on the scaffold stand");
+  EXPECT_EQ(goal_hint(), "Set the bricks on the scaffold");
   ASSERT_TRUE(play_until([&] { return pulsing_key() == "ForksUp"; }, 10)) << "the stand is out of reach with them down";
   ASSERT_TRUE(play_until([&] { return carried.i == 1; }, 30));
   EXPECT_GT(forks.local_position().y, 0.18f);

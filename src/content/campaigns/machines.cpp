@@ -105,8 +105,8 @@ Machine add_excavator(Stage& stage, const Pose& pose) {
           &excavatorMove::pauseHand),
       key(joints, "StickOut", icons::arrow_up, "STICK", stick, "Hold to reach out", &excavatorMove::handDown,
           &excavatorMove::pauseHand),
-      key(joints, "GrabShut", icons::grab, "GRAB", grab, "Hold to close the grab on the rocks",
-          &excavatorMove::fingersUp, &excavatorMove::pauseFingers),
+      key(joints, "GrabShut", icons::grab, "GRAB", grab, "Hold to grab the rocks", &excavatorMove::fingersUp,
+          &excavatorMove::pauseFingers),
       key(joints, "GrabOpen", icons::tip, "DROP", grab, "Hold to open the grab", &excavatorMove::fingersDown,
           &excavatorMove::pauseFingers),
   };

@@ -1,5 +1,6 @@
 #include "content/campaigns/supplies.h"
 
+#include "content/art/people.h"
 #include "content/art/pickups.h"
 #include "content/campaigns/markers.h"
 #include "content/sounds/sounds.h"
@@ -113,8 +114,14 @@ Object& add_refuelling_scene(Object& vehicle) {
   const Vec3 size = vehicle.get<BoxCollider>().size;
   const float reach = 4.5f + size.z * 0.6f;
   Object& scene = vehicle.add_child("Refuelling");
-  Object& can = scene.add_child("Can", {-size.x / 2 - 0.6f, 1.5f, -size.z / 4});
+  // An attendant beside the tank pours from the can in his hands.
+  Object& attendant = scene.add_child("Attendant", {-size.x / 2 - 1, 0, -size.z / 4});
+  attendant.set_local_euler({0, 90, 0});
+  make_person(attendant, {.top = palette::orange, .bottom = palette::navy, .clothes = PersonLook::Clothes::uniform});
+  Object& can = scene.add_child("Can", {-size.x / 2 - 0.45f, 1.15f, -size.z / 4});
   can.add<MeshRenderer>(pickups::fuel_can());
+  // The pickup's can is made to be seen from afar; in hand it is the size of a real one.
+  can.set_local_scale(Vec3{0.6f});
   Object& camera = scene.add_child("Camera");
   camera.add<Camera>().depth = cut_scene_depth;
   camera.add<game::lookat>().target = scene.add_child("Focus", y_axis * size.y / 2.f);

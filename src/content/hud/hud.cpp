@@ -212,9 +212,15 @@ Object& Hud::add_action_button(Object& parent, std::string name, char32_t icon, 
 }
 
 Object& Hud::add_notice(std::string name, char32_t icon, Color color, std::string text) {
-  Object& card = add_sprite(canvas, std::move(name), {0, 1.6f}, {6.4f, 1.9f}, paper_look()).object();
+  // It is told like a story card, in the card's place below the clock, so the guide's arrow drops below it rather than
+  // hiding behind it as the player sets off; and it is as tall as its lines.
+  Sprite& paper = add_sprite(*story_cards_, std::move(name), Vec2{0}, {6.4f, 0}, paper_look());
+  Object& card = paper.object();
   add_sprite(card, "Icon", {-2.3f, 0}, Vec2{1.3f}, {.fill = color, .corner = 1, .icon = icon});
-  add_text(card, std::move(text), {-1.45f, 0}, {.size = 0.44f, .color = ink, .align = Align::left, .wrap_width = 4.4f});
+  const TextMesh& lines = add_text(card, std::move(text), {-1.45f, 0},
+                                   {.size = 0.4f, .color = ink, .align = Align::left, .wrap_width = 4.4f});
+  paper.size.y = std::max(1.9f, lines.extent().y + 0.5f);
+  card.set_local_position({0, -1.42f - paper.size.y / 2, 0});
   card.set_local_scale(0);
   return card;
 }

@@ -32,7 +32,7 @@ class Hud {
   /// The large pulsing button at the right thumb, below `parent`, which belongs below `actions`.
   static Object& add_action_button(Object& parent, std::string name, char32_t icon, std::string word, std::string hint,
                                    Action action);
-  /// A card in the middle of the screen, at scale 0. Its text is the child "Text".
+  /// A card below the clock, at scale 0, which takes the hint's place while it is shown. Its text is the child "Text".
   Object& add_notice(std::string name, char32_t icon, Color color, std::string text);
   /// One more small token of progress beside the minimap, switched off.
   Object& add_badge(char32_t icon, Color color);

@@ -132,18 +132,17 @@ std::string_view fruit_name(Fruit fruit) {
   return names[size_t(fruit)];
 }
 
+/// Short, for the waiting bar's one line; the cart shows whether the fruit is in crates or buckets.
 std::string what_happens(const FruitStopPlan& job) {
-  const bool crates = job.container == farm_carts::Container::crate;
   if (job.container == farm_carts::Container::empty_bucket)
     return job.kind == FruitStopPlan::load ? "Loading empty buckets" : "Unloading the buckets";
-  return formatted("{} the {} of {}", job.kind == FruitStopPlan::load ? "Loading" : "Unloading",
-                   crates ? "crates" : "buckets", fruit_name(job.fruit));
+  return formatted("{} the {}", job.kind == FruitStopPlan::load ? "Loading" : "Unloading", fruit_name(job.fruit));
 }
 
 Signpost signpost_of(const FruitStopPlan& job) {
   if (job.kind == FruitStopPlan::load)
     return {icons::fruit, palette::green, formatted("Load the fruit at {}", job.place.name)};
-  return {icons::fruit, palette::orange, formatted("Deliver the fruit to {}", job.place.name)};
+  return {icons::fruit, palette::orange, formatted("Deliver to {}", job.place.name)};
 }
 
 }  // namespace

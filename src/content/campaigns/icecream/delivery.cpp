@@ -107,8 +107,8 @@ void build(Stage& stage, const Delivery& delivery) {
   const std::vector<Vec3> way = lay_way(stage.world, delivery);
   const Cart cart = add_cart(stage, pose_along(way, 0));
 
-  Object& goal =
-      add_ring(stage.level, way.back(), "MissionCollider", {icons::ice_cream, palette::pink, "Pedal to the children"});
+  Object& goal = add_ring(stage.level, way.back(), "MissionCollider",
+                          {icons::ice_cream, palette::pink, std::string(delivery.hint)});
   goal.set_name(formatted("Collider{}", level));
   goal.get<game::Goal>().way = way;
   goal.get<game::Goal>().look_ahead = 6;

@@ -174,18 +174,18 @@ Columns add_columns(Stage& stage, const Machine& forklift, const Forks& forks, c
     way = Way(down.pose());
 
     const std::string what = timber ? "timber" : "bricks";
-    items.push_back({.pick_up = from,
-                     .drop = to,
-                     .look = timber ? timber_pallet() : brick_pallet(),
-                     // Low for the forks on the ground, high for them raised: so the forks must be right for each.
-                     .pick_up_volume = {{0.9f, 0.45f, 0.9f}, {0, 0.25f, 0.1f}},
-                     .drop_volume = {{1.0f, 0.5f, 1.0f}, {0, 0.3f, 0}},
-                     .pick_up_sign = {icons::works, palette::orange, "Drive the forks into the pallet of " + what},
-                     .drop_sign = {icons::tip, palette::green,
-                                   on_stand ? "Set the " + what + " down on the scaffold stand"
-                                            : "Set the " + what + " down in the square"},
-                     .pick_up_way = std::move(to_pallet),
-                     .drop_way = std::move(to_drop)});
+    items.push_back(
+        {.pick_up = from,
+         .drop = to,
+         .look = timber ? timber_pallet() : brick_pallet(),
+         // Low for the forks on the ground, high for them raised: so the forks must be right for each.
+         .pick_up_volume = {{0.9f, 0.45f, 0.9f}, {0, 0.25f, 0.1f}},
+         .drop_volume = {{1.0f, 0.5f, 1.0f}, {0, 0.3f, 0}},
+         .pick_up_sign = {icons::works, palette::orange, "Pick up the pallet of " + what},
+         .drop_sign = {icons::tip, palette::green,
+                       on_stand ? "Set the " + what + " on the scaffold" : "Set the " + what + " in the square"},
+         .pick_up_way = std::move(to_pallet),
+         .drop_way = std::move(to_drop)});
   }
   // Before the goals, which coins keep away from.
   for (const std::vector<Vec3>& row : coin_rows)

@@ -96,7 +96,8 @@ Object& add_figure(Object& parent, const std::string& name, Vec3 position, float
 
 /// Farmers about their yards, and a walker who crosses the river when the day's job calls for one.
 void add_people(Object& root) {
-  const Rect rounds[] = {{-146, 12, 16, 30}, {-168, 164, 36, 20}, {-84, -112, 24, 22}, {-178, -168, 30, 20}};
+  // The last walks the quarry's floor below its face, clear of the heaps and of the crusher's hopper by the gate.
+  const Rect rounds[] = {{-146, 12, 16, 30}, {-168, 164, 36, 20}, {-84, -112, 24, 22}, {-184, -180, 14, 18}};
   int look = 3;
   for (const Rect round : rounds) {
     std::vector<Vec3> path;

@@ -12,6 +12,32 @@ using namespace palette;
 constexpr Color gravel = blend(sand, rock, 0.5f), dirt = blend(soil, sand, 0.3f);
 constexpr float yard_level = 0.03f + verge_level;
 
+/// A pair of wheel ruts worn straight across a yard, `gauge` apart.
+struct Rut {
+  Vec2 from, to;
+  float gauge;
+};
+
+constexpr Rut building_site_ruts[] = {{{34, -141}, {116, -141}, 2},
+                                      {{34, -163}, {96, -163}, 2.4f},
+                                      {{58, -186}, {58, -134}, 2},
+                                      {{88, -182}, {88, -136}, 2.4f},
+                                      {{108, -180}, {108, -146}, 1.8f}};
+// The quarry's, worn by the trucks that come to tip by its gate.
+constexpr Rut quarry_ruts[] = {
+    {{-186, -136}, {-112, -136}, 2.4f}, {{-158, -180}, {-158, -134}, 2}, {{-134, -176}, {-134, -134}, 2.4f}};
+
+/// The machines' wheels wear ruts into a yard's ground, a shade darker than it.
+void lay_ruts(SceneryBuilder& builder, const Rut& rut, Color ground) {
+  const bool along_x = std::abs(rut.to.x - rut.from.x) > std::abs(rut.to.y - rut.from.y);
+  const Vec2 apart = along_x ? Vec2{0, rut.gauge / 2} : Vec2{rut.gauge / 2, 0};
+  for (const Vec2 side : {-apart, apart}) {
+    const Vec2 low = glm::min(rut.from, rut.to) + side - Vec2{0.3f},
+               high = glm::max(rut.from, rut.to) + side + Vec2{0.3f};
+    builder.pave({low.x, low.y, high.x - low.x, high.y - low.y}, yard_level + 0.005f, ground.shaded(0.82f));
+  }
+}
+
 /// Level ground with a fence along its back, and its sign at the gate.
 void lay_works_yard(SceneryBuilder& builder, Rect yard, Color ground, std::u32string_view name, Color sign) {
   builder.pave(yard, yard_level, ground);
@@ -25,6 +51,7 @@ void lay_works_yard(SceneryBuilder& builder, Rect yard, Color ground, std::u32st
 void build_quarry(SceneryBuilder& builder) {
   Random& random = builder.random;
   lay_works_yard(builder, quarry_yard, gravel, U"QUARRY", orange);
+  for (const Rut& rut : quarry_ruts) lay_ruts(builder, rut, gravel);
   // The face: a cliff of broken rock along the back of the yard, in two benches.
   for (float x = quarry_yard.x + 2; x < quarry_yard.max().x - 2; x += 4.5f) {
     const float height = 6 + 2.5f * std::sin(x * 0.3f) + random.between(0, 2);
@@ -90,6 +117,7 @@ void build_building_site(SceneryBuilder& builder) {
   Random& random = builder.random;
   const Rect ground = building_site_ground;
   lay_works_yard(builder, ground, dirt, U"BUILDING SITE", yellow);
+  for (const Rut& rut : building_site_ruts) lay_ruts(builder, rut, dirt);
   // The pit is dark, churned earth; the dump spot is ringed with cones.
   builder.pave(footprint(dig_pit.moved(z_axis * 8.f), {14, 14}), yard_level + 0.01f, soil.shaded(0.7f));
   for (int i = 0; i < 8; ++i) {
