@@ -310,14 +310,6 @@ const Model& traffic_cone() {
   return model;
 }
 
-Model barrier_post() {
-  Model model;
-  model.body.block(Vec3{0}, {0.5f, 1.1f, 0.5f}, white);
-  model.trim.block(y_axis * 1.1f, {0.52f, 0.1f, 0.52f}, red);
-  model.obstruct(Vec3{0}, {0.5f, 1.1f, 0.5f});
-  return model;
-}
-
 MeshPtr sheep_mesh() {
   MeshKit kit;
   kit.ball({0, 0.75f, 0}, {0.45f, 0.4f, 0.65f}, white.shaded(0.97f), 7, MeshKit::Surface::faceted);

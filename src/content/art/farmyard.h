@@ -47,8 +47,6 @@ MeshPtr crane_jib(Color paint);
 inline constexpr float crane_jib_length = 20;
 /// A cone, with a red and white band.
 const Model& traffic_cone();
-/// The post of a striped barrier across a gateway.
-Model barrier_post();
 
 /// Animals: each mesh faces +Z and stands on its origin.
 MeshPtr sheep_mesh();
