@@ -1,8 +1,8 @@
 #include <cstdlib>
 
 #include "content/campaigns/campaigns.h"
-#include "playtest/level_panel_shots.h"
 #include "support/engine_test.h"
+#include "support/level_panel_shots.h"
 
 namespace playtest {
 namespace {

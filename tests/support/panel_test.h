@@ -9,7 +9,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_store.h"
-#include "playtest/level_panel_shots.h"
+#include "support/level_panel_shots.h"
 #include "support/touch_test.h"
 
 namespace playtest {

@@ -5,8 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/store/preferences.h"
 #include "game/ads/adverts.h"
-#include "playtest/vehicle_screens.h"
 #include "support/touch_test.h"
+#include "support/vehicle_screens.h"
 
 namespace playtest {
 

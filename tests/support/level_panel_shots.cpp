@@ -1,4 +1,4 @@
-#include "playtest/level_panel_shots.h"
+#include "support/level_panel_shots.h"
 
 #include <filesystem>
 
