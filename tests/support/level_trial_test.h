@@ -85,10 +85,11 @@ class LevelTrialTest : public testing::Test {
     (void)run_until([] { return false; }, seconds);
   }
   /// Presses Continue on a loss dialog as a player would, past the tip card that the first end dialog brings, and
-  /// reports whether the level went on.
-  [[nodiscard]] bool continue_after_loss(float seconds = 10) {
+  /// reports whether the level went on and `ready` holds.
+  [[nodiscard]] bool continue_after_loss(
+      const std::function<bool()>& ready = [] { return true; }, float seconds = 10) {
     int frame = 0;
-    return run_until([] { return !game::state().gameover; }, seconds,
+    return run_until([&] { return !game::state().gameover && ready(); }, seconds,
                      [&] {
                        const Control* card = showing_control("CloseAdvertBtn");
                        if (++frame % 2 == 0)
