@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/headless_host.h"
@@ -16,15 +17,26 @@ namespace playtest {
 class TouchTest : public testing::Test {
  protected:
   void TearDown() override {
+    if (!game) return;  // Skipped before it began.
     EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(machine.warnings);
   }
 
-  void run_frame() {
-    hands.report();
-    game->run_frame();
+  void run_frames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      hands.report();
+      game->run_frame();
+    }
   }
-  void run_seconds(float seconds) {
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second); ++frame) run_frame();
+  void run_frame() { run_frames(1); }
+  void run_seconds(float seconds) { run_frames(int(seconds * Clock::frames_per_second)); }
+  /// Runs frames, with `act` before each, until the condition holds or the time is up.
+  [[nodiscard]] bool run_until(
+      const std::function<bool()>& condition, float seconds, const std::function<void()>& act = [] {}) {
+    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
+      act();
+      run_frame();
+    }
+    return condition();
   }
 
   static bool can_press(std::string_view name) {
