@@ -13,11 +13,6 @@
 namespace game {
 namespace {
 
-using Rule = GameWin::Rule;
-using Then = GameWin::Then;
-using Freeze = GameWin::Freeze;
-using Extra = GameWin::Extra;
-
 constexpr float finish_bonus = 6, camera_rise = 3, finish_spin = 2;
 constexpr float cut_scene_rise = 50;
 
