@@ -34,14 +34,7 @@ TEST_F(CannonJobsTest, TheSteamersSinkABoatThatSitsStillAndContinuePutsItBackInT
     EXPECT_FALSE(game::state().gamewin);
     EXPECT_LE(boat_health(), 0.001f);
 
-    // As a player would, past the tip card that the first end dialog brings.
-    int frame = 0;
-    ASSERT_TRUE(run_until([] { return !game::state().gameover && showing_control("ThrottleLever"); }, 10,
-                          [&] {
-                            const Control* card = showing_control("CloseAdvertBtn");
-                            if (++frame % 2 == 0)
-                              hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
-                          }));
+    ASSERT_TRUE(continue_after_loss([] { return showing_control("ThrottleLever"); }));
     run_frame();
     EXPECT_EQ(boat_health(), 1);
     EXPECT_TRUE(showing_control("CannonBtn")) << "the switch to the cannon is back";
@@ -86,13 +79,7 @@ TEST_F(CannonJobsTest, ASunkBoatLeavesNoControlsOfEitherViewUnderTheGameOverDial
         for (const auto& names : {std::span<const char*>(boat_controls), std::span<const char*>(cannon_controls)})
           for (const char* name : names) EXPECT_FALSE(showing_control(name)) << name;
         // Continue brings back the view that the boat was lost in.
-        int frame = 0;
-        ASSERT_TRUE(run_until([] { return !game::state().gameover && open_dialog().empty(); }, 10,
-                              [&] {
-                                const Control* card = showing_control("CloseAdvertBtn");
-                                if (++frame % 2 == 0)
-                                  hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
-                              }));
+        ASSERT_TRUE(continue_after_loss([] { return open_dialog().empty(); }));
         run_seconds(0.5f);
         EXPECT_EQ(showing_control("FireBtn") != nullptr, at_cannon);
         EXPECT_EQ(showing_control("ThrottleLever") != nullptr, !at_cannon);

@@ -1,50 +1,19 @@
+#include <map>
+
 #include "content/worlds/farm/farm.h"
 #include "content/worlds/scenery.h"
-#include "controllers/car/car_controller.h"
-#include "engine/physics/raycast.h"
-#include "engine/scene/dispatcher.h"
-#include "engine/store/preferences.h"
-#include "game/core/game_controller.h"
-#include "game/core/player.h"
-#include "game/menus/mode_selection.h"
-#include "game/menus/vehicle_selection.h"
-#include "support/engine_test.h"
-#include "support/play_test.h"
+#include "support/world_test.h"
 
 namespace content {
 namespace {
 
-class FarmScenery : public EngineTest {
+class FarmScenery : public WorldTest {
  protected:
-  FarmScenery() {
-    farm::build(spawn("World"));
-    run_frames(2);
-  }
-
-  /// Nothing fixed stands on the line, from a bumper's height up to that of a bus's roof.
-  static testing::AssertionResult is_clear(Vec3 from, Vec3 to) {
-    for (const float height : {0.3f, 3.f}) {
-      if (const auto hit = raycast({from + y_axis * height, glm::normalize(to - from)}, glm::distance(from, to),
-                                   {.bodies = false})) {
-        return testing::AssertionFailure() << "blocked by " << hit->collider->object().name() << " at (" << hit->point.x
-                                           << ", " << hit->point.z << ")";
-      }
-    }
-    return testing::AssertionSuccess();
-  }
-
-  const WorldPlan& plan = farm::plan();
+  FarmScenery() : WorldTest(farm::build, farm::plan()) {}
 };
 
 TEST_F(FarmScenery, LeavesLanesStreetsAndTheRoomAtEachWorkPlaceClear) {
-  constexpr float step = 0.24f;  // Less than the thinnest post.
-  for (const RoadGraph::Road& road : plan.roads.roads()) {
-    const Vec3 from = plan.roads.junctions()[size_t(road.from)], to = plan.roads.junctions()[size_t(road.to)];
-    const Vec3 right = right_of(glm::normalize(to - from));
-    const float reach = road.width / 2 + (road.kind == RoadGraph::Kind::street ? farm::pavement_width - 1 : 0);
-    for (float aside = -reach; aside <= reach; aside += step)
-      EXPECT_TRUE(is_clear(from + right * aside, to + right * aside));
-  }
+  for_each_lane(farm::pavement_width, [&](Vec3 from, Vec3 to) { EXPECT_TRUE(is_clear(from, to)); });
   // Machines turn and work within a few metres of where they stand.
   for (const Place& place : {farm::quarry, farm::quarry_face, farm::rock_hopper, farm::building_site, farm::dig_pit,
                              farm::dump_spot, farm::machine_depot, farm::timber_yard, farm::crane_yard}) {
@@ -97,10 +66,7 @@ TEST_F(FarmScenery, ItsPropsMoveWithoutLeavingTheirPlaces) {
   // How far each kind goes from where it starts.
   const std::map<std::string, float> reaches{{"Sheep", 13},    {"Cow", 15},    {"Hen", 4.5f},     {"Dog", 24},
                                              {"Bucket", 4.1f}, {"Sack", 3.7f}, {"Pumpkin", 0.35f}};
-  std::vector<std::pair<const Object*, Mat4>> props;
-  for (const Object* anchor : find("Moving props")->children()) {
-    for (const Object* prop : anchor->children()) props.emplace_back(prop, prop->world_matrix());
-  }
+  const auto props = moving_props();
   run_seconds(20.5f);
   int moved = 0;
   for (const auto& [prop, before] : props) {

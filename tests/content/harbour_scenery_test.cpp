@@ -1,37 +1,15 @@
+#include <optional>
+
 #include "content/worlds/harbour/harbour.h"
 #include "content/worlds/scenery.h"
-#include "controllers/car/car_controller.h"
-#include "engine/physics/raycast.h"
-#include "engine/scene/dispatcher.h"
-#include "engine/store/preferences.h"
-#include "game/core/game_controller.h"
-#include "game/core/player.h"
-#include "game/menus/mode_selection.h"
-#include "game/menus/vehicle_selection.h"
-#include "support/engine_test.h"
-#include "support/play_test.h"
+#include "support/world_test.h"
 
 namespace content {
 namespace {
 
-class HarbourScenery : public EngineTest {
+class HarbourScenery : public WorldTest {
  protected:
-  HarbourScenery() {
-    harbour::build(spawn("World"));
-    run_frames(2);
-  }
-
-  /// Nothing fixed stands on the line, from a bumper's height up to that of a bus's roof.
-  static testing::AssertionResult is_clear(Vec3 from, Vec3 to) {
-    for (const float height : {0.3f, 3.f}) {
-      if (const auto hit = raycast({from + y_axis * height, glm::normalize(to - from)}, glm::distance(from, to),
-                                   {.bodies = false})) {
-        return testing::AssertionFailure() << "blocked by " << hit->collider->object().name() << " at (" << hit->point.x
-                                           << ", " << hit->point.z << ")";
-      }
-    }
-    return testing::AssertionSuccess();
-  }
+  HarbourScenery() : WorldTest(harbour::build, harbour::plan()) {}
 
   /// The height of whatever wheels would stand on there, if anything.
   static std::optional<float> floor_at(Vec2 point) {
@@ -39,8 +17,6 @@ class HarbourScenery : public EngineTest {
     if (!hit) return std::nullopt;
     return hit->point.y;
   }
-
-  const WorldPlan& plan = harbour::plan();
 };
 
 TEST_F(HarbourScenery, EveryPlaceIsOnLevelLandOrADeckThatTheStreetsLeadTo) {
@@ -63,16 +39,10 @@ TEST_F(HarbourScenery, EveryPlaceIsOnLevelLandOrADeckThatTheStreetsLeadTo) {
 }
 
 TEST_F(HarbourScenery, StreetsRunOnLandAndAreClearFromKerbToKerb) {
-  constexpr float step = 0.24f;  // Less than the thinnest post.
-  for (const RoadGraph::Road& road : plan.roads.roads()) {
-    const Vec3 from = plan.roads.junctions()[size_t(road.from)], to = plan.roads.junctions()[size_t(road.to)];
-    const Vec3 right = right_of(glm::normalize(to - from));
-    const float reach = road.width / 2 + (road.kind == RoadGraph::Kind::street ? harbour::pavement_width - 1 : 0);
-    for (float aside = -reach; aside <= reach; aside += step) {
-      EXPECT_TRUE(is_clear(from + right * aside, to + right * aside));
-      for (const Vec3 end : {from, to}) EXPECT_TRUE(harbour::is_land(on_map(end + right * aside)));
-    }
-  }
+  for_each_lane(harbour::pavement_width, [&](Vec3 from, Vec3 to) {
+    EXPECT_TRUE(is_clear(from, to));
+    for (const Vec3 end : {from, to}) EXPECT_TRUE(harbour::is_land(on_map(end)));
+  });
 }
 
 TEST_F(HarbourScenery, TheMarketHallIsOpenOnlyAtItsDoorAndItsAislesAreClear) {

@@ -1,8 +1,8 @@
 #include <cstdlib>
 
 #include "content/campaigns/campaigns.h"
-#include "playtest/level_panel_shots.h"
 #include "support/engine_test.h"
+#include "support/level_panel_shots.h"
 
 namespace playtest {
 namespace {
@@ -13,7 +13,6 @@ TEST(LevelPanelPictures, AreSavedOnRequest) {
   if (!folder) GTEST_SKIP() << "LEVEL_PANEL_SHOTS is not set";
   std::vector<const content::Campaign*> campaigns;
   for (const content::Campaign& campaign : content::campaigns()) campaigns.push_back(&campaign);
-  for (const content::Campaign& campaign : stand_in_campaigns()) campaigns.push_back(&campaign);
   shoot_level_panels(campaigns, folder);
 }
 

@@ -21,19 +21,13 @@ const content::Campaign& shipped(std::string_view key) {
   }
   throw std::runtime_error("no such campaign");
 }
-const content::Campaign& stand_in(std::string_view key) {
-  for (const content::Campaign& campaign : stand_in_campaigns()) {
-    if (campaign.key == key) return campaign;
-  }
-  throw std::runtime_error("no such stand-in");
-}
 
 using LevelPanels = PanelTest;
 
 TEST_F(LevelPanels, EveryChooserFitsThumbsOnEveryScreenAsItOpensAndAfterAStep) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
     for (const content::Campaign* campaign :
-         {&shipped("bus"), &shipped("fares"), &stand_in("market"), &shipped("site"), &stand_in("water")}) {
+         {&shipped("bus"), &shipped("fares"), &shipped("market"), &shipped("site"), &shipped("water")}) {
       SCOPED_TRACE(formatted("{} at {}x{}", campaign->key, width, height));
       open(*campaign, 6);
       input().set_screen({.width = width, .height = height});
@@ -48,7 +42,7 @@ TEST_F(LevelPanels, EveryChooserFitsThumbsOnEveryScreenAsItOpensAndAfterAStep) {
 
 TEST_F(LevelPanels, EveryChooserLeavesForTheMenuByItsBackButton) {
   for (const content::Campaign* campaign :
-       {&shipped("bus"), &shipped("fares"), &stand_in("market"), &shipped("site"), &stand_in("water")}) {
+       {&shipped("bus"), &shipped("fares"), &shipped("market"), &shipped("site"), &shipped("water")}) {
     SCOPED_TRACE(campaign->key);
     open(*campaign, 3);
     ASSERT_TRUE(tap("BackBtn", 0));
@@ -59,7 +53,7 @@ TEST_F(LevelPanels, EveryChooserLeavesForTheMenuByItsBackButton) {
 
 TEST_F(LevelPanels, OnAFreshInstallEveryChooserStartsLevelOneAndNoOther) {
   for (const content::Campaign* campaign : {&shipped("bus"), &shipped("icecream"), &shipped("fares"),
-                                            &stand_in("market"), &shipped("site"), &stand_in("water")}) {
+                                            &shipped("market"), &shipped("site"), &shipped("water")}) {
     SCOPED_TRACE(campaign->key);
     open(*campaign);
     for (const char* locked : {"Card2", "Stop2"}) {
@@ -122,7 +116,7 @@ TEST_F(LevelPanels, TheCarouselLoadsBehindItsPanelAndFillsTheBar) {
 }
 
 TEST_F(LevelPanels, ACampaignShorterThanTheRowEndsInCardsThatLeadNowhere) {
-  content::Campaign short_one = stand_in("market");
+  content::Campaign short_one = shipped("market");
   short_one.key = "short";
   short_one.levels.resize(3);
   open(short_one, 12);
@@ -133,7 +127,7 @@ TEST_F(LevelPanels, ACampaignShorterThanTheRowEndsInCardsThatLeadNowhere) {
 }
 
 TEST_F(LevelPanels, TheRowOpensOnTheCurrentLevelAndStartsAnOpenCardAtOnce) {
-  const content::Campaign& market = stand_in("market");
+  const content::Campaign& market = shipped("market");
   open(market, 5, 5);
   EXPECT_EQ(find("Card5")->local_position().x, 0);
   EXPECT_TRUE(can_press("BackArrow"));
@@ -192,7 +186,7 @@ TEST_F(LevelPanels, TheSlideSelectorCentresItsPagesWhenItsArrowIsPressedWhileItC
 }
 
 TEST_F(LevelPanels, TheMapSailsToTheHighestOpenLevelAndPlaysAnyOpenStop) {
-  const content::Campaign& water = stand_in("water");
+  const content::Campaign& water = shipped("water");
   open(water, 5, 9);
   run_seconds(2);
   EXPECT_TRUE(is_near(find("Boat")->position(), find("Stop5")->position() + Vec3{0, 0.95f, 0}, 0.01f));

@@ -2,7 +2,7 @@
 #include "controllers/car/car_controller.h"
 #include "controllers/car/car_recovery.h"
 #include "engine/physics/rigidbody.h"
-#include "support/proving_ground.h"
+#include "support/test_drive.h"
 
 namespace content {
 namespace {
@@ -13,20 +13,9 @@ constexpr VehicleKind machines[] = {VehicleKind::digger, VehicleKind::excavator,
                                     VehicleKind::crane,  VehicleKind::loader,    VehicleKind::dump_truck};
 
 /// The work machines are slow and top-heavy, so they are driven harder for their size than the cars are.
-class MachineDrivingTest : public ProvingGround, public testing::WithParamInterface<VehicleKind> {
+class MachineDrivingTest : public TestDrive, public testing::WithParamInterface<VehicleKind> {
  protected:
-  ~MachineDrivingTest() override { EXPECT_EQ(vehicle.get<CarRecovery>().recoveries(), 0); }
-
-  void drive(const DriverControls& controls, float seconds) {
-    driver_controls() = controls;
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second); ++frame) {
-      run_frames(1);
-      ASSERT_GT(vehicle.up().y, 0.97f) << vehicle.name() << " tips";
-    }
-  }
-
-  Object& vehicle = make_vehicle(spawn("Level"), {.kind = GetParam()}, {});
-  CarController& car = vehicle.get<CarController>();
+  MachineDrivingTest() : TestDrive(GetParam()) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(EachMachine, MachineDrivingTest, testing::ValuesIn(machines),

@@ -24,6 +24,7 @@
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/hands.h"
 #include "playtest/session.h"
+#include "support/touch_test.h"
 #include "support/works_yard.h"
 
 namespace content {
@@ -32,19 +33,15 @@ namespace {
 using playtest::showing_control;
 
 /// A machine at work in the works yard, played by touch.
-class MachineTest : public testing::Test {
+class MachineTest : public playtest::TouchTest {
  protected:
   MachineTest() { game::state() = {}; }
-  void TearDown() override {
-    if (!game_) return;
-    EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(host.warnings);
-  }
 
   void open(MachineTrial trial, int level = 1) {
     controllers::driver_controls() = {};
     controllers::walker_controls() = {};
-    game_.reset();  // One engine at a time.
-    game_ = std::make_unique<Engine>(std::vector{works_yard_scene(trial, level)}, 1);
+    game.reset();  // One engine at a time.
+    game = std::make_unique<Engine>(std::vector{works_yard_scene(trial, level)}, 1);
     input().set_screen({});
     scenes().load(0);
     run_frames(1);
@@ -53,20 +50,6 @@ class MachineTest : public testing::Test {
     ASSERT_TRUE(run_until([] { return game::state().b_IsTimeEnable; }, 3));
   }
 
-  void run_frames(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-      hands.report();
-      game_->run_frame();
-    }
-  }
-  [[nodiscard]] bool run_until(
-      const std::function<bool()>& condition, float seconds, const std::function<void()>& act = [] {}) {
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
-      act();
-      run_frames(1);
-    }
-    return condition();
-  }
   /// Holds the keys for that long, or until the condition holds.
   void hold_for(
       std::initializer_list<std::string_view> keys, float seconds,
@@ -82,10 +65,6 @@ class MachineTest : public testing::Test {
   }
 
   static Object& joint(std::string_view path) { return first_live<game::Player>()->body()->child(path); }
-
-  HeadlessHost host;
-  std::unique_ptr<Engine> game_;
-  playtest::Hands hands;
 };
 
 struct JointCase {

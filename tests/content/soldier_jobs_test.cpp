@@ -37,14 +37,7 @@ TEST_F(SoldierJobs, StandingAboutLosesTheYardToTheSoldiersAndContinueGivesTheFig
       << "a soldier on its round shoots at a player on the quay";
   ASSERT_TRUE(run_until([] { return state().gameover; }, 200));
   EXPECT_FALSE(showing_control("TriggerBtn")) << "the gun's keys go with the loss";
-  // As a player would, past the tip card that the first end dialog brings.
-  int frame = 0;
-  ASSERT_TRUE(run_until([] { return !state().gameover && showing_control("TriggerBtn"); }, 10,
-                        [&] {
-                          const Control* card = showing_control("CloseAdvertBtn");
-                          if (++frame % 2 == 0)
-                            hands.hold(card && card->is_reachable() ? card : showing_control("ContinueBtn"));
-                        }));
+  ASSERT_TRUE(continue_after_loss([] { return showing_control("TriggerBtn"); }));
   run_frame();
   EXPECT_EQ(health(), 1) << "whole again";
   EXPECT_TRUE(play_until([] { return state().gamewin; }, 200)) << "and the level can still be won";

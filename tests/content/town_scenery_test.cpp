@@ -1,40 +1,18 @@
 #include "content/worlds/town/town.h"
 #include "content/worlds/town/town_sites.h"
-#include "engine/physics/raycast.h"
-#include "support/engine_test.h"
+#include "support/world_test.h"
 
 namespace content {
 namespace {
 
-class TownScenery : public EngineTest {
+class TownScenery : public WorldTest {
  protected:
-  TownScenery() {
-    town::build(spawn("World"));
-    run_frames(2);
-  }
-
-  /// Nothing solid stands on the line, from a bumper's height up to that of a bus's roof.
-  static testing::AssertionResult is_clear(Vec3 from, Vec3 to) {
-    for (const float height : {0.3f, 3.f}) {
-      if (const auto hit = raycast({from + y_axis * height, glm::normalize(to - from)}, glm::distance(from, to))) {
-        return testing::AssertionFailure() << "blocked at (" << hit->point.x << ", " << hit->point.z << ")";
-      }
-    }
-    return testing::AssertionSuccess();
-  }
-
-  const WorldPlan& plan = town::plan();
+  TownScenery() : WorldTest(town::build, town::plan()) { solid = {}; }  // Bodies block too.
 };
 
 TEST_F(TownScenery, LeavesRoadsPavementsAndCarParksClear) {
   constexpr float step = 0.24f;  // Less than the thinnest post.
-  for (const RoadGraph::Road& road : plan.roads.roads()) {
-    const Vec3 from = plan.roads.junctions()[size_t(road.from)], to = plan.roads.junctions()[size_t(road.to)];
-    const Vec3 right = right_of(glm::normalize(to - from));
-    const float reach = road.width / 2 + (road.kind == RoadGraph::Kind::street ? town::pavement_width - 1 : 0);
-    for (float aside = -reach; aside <= reach; aside += step)
-      EXPECT_TRUE(is_clear(from + right * aside, to + right * aside));
-  }
+  for_each_lane(town::pavement_width, [&](Vec3 from, Vec3 to) { EXPECT_TRUE(is_clear(from, to)); });
   for (const Rect yard : {town::works_car_park, town::museum_car_park}) {
     for (float z = yard.y + step; z < yard.max().y; z += step)
       EXPECT_TRUE(is_clear({yard.x + step, 0, z}, {yard.max().x - step, 0, z}));
@@ -52,10 +30,7 @@ TEST_F(TownScenery, IsClosedAllRoundWithinItsExtent) {
 }
 
 TEST_F(TownScenery, ItsPropsMoveWithoutLeavingTheirPlaces) {
-  std::vector<std::pair<const Object*, Mat4>> props;
-  for (const Object* anchor : find("Moving props")->children()) {
-    for (const Object* prop : anchor->children()) props.emplace_back(prop, prop->world_matrix());
-  }
+  const auto props = moving_props();
   run_seconds(20.5f);
   int moved = 0;
   for (const auto& [prop, before] : props) {

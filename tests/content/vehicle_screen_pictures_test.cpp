@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "playtest/vehicle_screens.h"
+#include "support/vehicle_screens.h"
 
 namespace playtest {
 namespace {

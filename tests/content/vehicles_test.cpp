@@ -5,27 +5,16 @@
 #include "controllers/car/car_controller.h"
 #include "controllers/car/car_recovery.h"
 #include "engine/audio/audio_source.h"
-#include "support/proving_ground.h"
+#include "support/test_drive.h"
 
 namespace content {
 namespace {
 
 using namespace controllers;
 
-class VehicleTest : public ProvingGround, public testing::WithParamInterface<int> {
+class VehicleTest : public TestDrive, public testing::WithParamInterface<int> {
  protected:
-  ~VehicleTest() override { EXPECT_EQ(vehicle.get<CarRecovery>().recoveries(), 0); }
-
-  void drive(const DriverControls& controls, float seconds) {
-    driver_controls() = controls;
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second); ++frame) {
-      run_frames(1);
-      ASSERT_GT(vehicle.up().y, 0.97f) << vehicle.name() << " tips";
-    }
-  }
-
-  Object& vehicle = make_vehicle(spawn("Level"), {.kind = VehicleKind(GetParam())}, {});
-  CarController& car = vehicle.get<CarController>();
+  VehicleTest() : TestDrive(VehicleKind(GetParam())) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, VehicleTest, testing::Range(0, int(VehicleKind::quad_bike) + 1));

@@ -19,30 +19,25 @@
 #include "game/core/game_manager.h"
 #include "game/scenery/route_guide.h"
 #include "playtest/autopilot/autopilot.h"
-#include "playtest/hands.h"
+#include "support/touch_test.h"
 
 namespace playtest {
 
 /// A level that the test builds itself, played by touch in the game's own scenes, past its title card. Set the
-/// game-state record before open(). The test fails if a handler is aborted.
-class LevelTrialTest : public testing::Test {
+/// game-state record before open().
+class LevelTrialTest : public TouchTest {
  protected:
   using Build = std::function<void(content::Stage&)>;
 
-  void TearDown() override {
-    if (!game_) return;  // Skipped before it began.
-    EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(machine.warnings);
-  }
-
   void open(Build build, int environment, const Screen& screen = {}) {
-    game_.reset();
+    game.reset();
     SceneRecipe level = content::gameplay_scene();
     level.build = [build = std::move(build), environment] {
       content::Stage stage(content::world_of(environment));
       build(stage);
       stage.finish();
     };
-    game_ = std::make_unique<Engine>(std::vector{content::menu_scene(), content::selection_scene(), level}, 1);
+    game = std::make_unique<Engine>(std::vector{content::menu_scene(), content::selection_scene(), level}, 1);
     content::add_advert_manager();
     input().set_screen(screen);
     hands = {};
@@ -66,29 +61,15 @@ class LevelTrialTest : public testing::Test {
     return guide && guide->goal() ? guide->goal()->hint : "";
   }
 
-  void run_frame() {
-    hands.report();
-    game_->run_frame();
-  }
-  [[nodiscard]] bool run_until(
-      const std::function<bool()>& condition, float seconds, const std::function<void()>& act = [] {}) {
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second) && !condition(); ++frame) {
-      act();
-      run_frame();
-    }
-    return condition();
-  }
   [[nodiscard]] bool play_until(const std::function<bool()>& condition, float seconds = 300) {
     return run_until(condition, seconds, [&] { autopilot.act(hands); });
   }
-  void run_seconds(float seconds) {
-    (void)run_until([] { return false; }, seconds);
-  }
   /// Presses Continue on a loss dialog as a player would, past the tip card that the first end dialog brings, and
-  /// reports whether the level went on.
-  [[nodiscard]] bool continue_after_loss(float seconds = 10) {
+  /// reports whether the level went on and `ready` holds.
+  [[nodiscard]] bool continue_after_loss(
+      const std::function<bool()>& ready = [] { return true; }, float seconds = 10) {
     int frame = 0;
-    return run_until([] { return !game::state().gameover; }, seconds,
+    return run_until([&] { return !game::state().gameover && ready(); }, seconds,
                      [&] {
                        const Control* card = showing_control("CloseAdvertBtn");
                        if (++frame % 2 == 0)
@@ -96,9 +77,6 @@ class LevelTrialTest : public testing::Test {
                      });
   }
 
-  HeadlessHost machine;
-  std::unique_ptr<Engine> game_;
-  Hands hands;
   Autopilot autopilot;
 };
 

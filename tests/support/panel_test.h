@@ -4,27 +4,19 @@
 
 #include <memory>
 
-#include "engine/base/headless_host.h"
 #include "engine/engine.h"
-#include "engine/scene/dispatcher.h"
 #include "engine/scene/scene.h"
-#include "engine/time/clock.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_store.h"
-#include "playtest/hands.h"
-#include "playtest/level_panel_shots.h"
+#include "support/level_panel_shots.h"
+#include "support/touch_test.h"
 
 namespace playtest {
 
 /// One campaign's level chooser in a selection scene of its own, pressed by touch, on a store that is thrown away.
-/// The test fails if a handler is aborted.
-class PanelTest : public testing::Test {
+class PanelTest : public TouchTest {
  protected:
-  void TearDown() override {
-    EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(machine.warnings);
-  }
-
   /// Levels 1..`open_levels` are open and the rest locked, as after winning level `open_levels` - 1. The panel has
   /// had `settle` seconds to come in.
   void open(const content::Campaign& campaign, int open_levels = 1, int current_level = 1, float settle = 1) {
@@ -39,23 +31,9 @@ class PanelTest : public testing::Test {
     run_seconds(settle);
   }
 
-  void run_frame() {
-    hands.report();
-    game->run_frame();
-  }
-  void run_seconds(float seconds) {
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second); ++frame) run_frame();
-  }
-
-  static bool can_press(std::string_view name) {
-    const Control* control = showing_control(name);
-    return control && control->is_reachable();
-  }
   /// Taps a control that is within reach, and gives the game a moment to answer.
   [[nodiscard]] bool tap(std::string_view name, float settle = 0.5f) {
-    if (!can_press(name)) return false;
-    hands.hold(showing_control(name));
-    for (int frame = 0; frame < 3; ++frame) run_frame();
+    if (!TouchTest::tap(name)) return false;
     run_seconds(settle);
     return true;
   }
@@ -78,10 +56,6 @@ class PanelTest : public testing::Test {
     if (!tap("PlayBtn", 0) || scene_after() != game::gameplay_scene) return 0;
     return game::state().i_CurrentLevel;
   }
-
-  HeadlessHost machine;
-  std::unique_ptr<Engine> game;
-  Hands hands;
 };
 
 }  // namespace playtest

@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/headless_host.h"
-#include "engine/scene/dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preferences.h"
-#include "engine/time/clock.h"
 #include "game/ads/adverts.h"
-#include "playtest/hands.h"
-#include "playtest/vehicle_screens.h"
+#include "support/touch_test.h"
+#include "support/vehicle_screens.h"
 
 namespace playtest {
 
@@ -25,14 +22,9 @@ class CountingAdverts final : public game::AdvertManager {
   int interstitials = 0;
 };
 
-/// One of the vehicle screens, opened on a store that is thrown away, and pressed by touch. The test fails if a
-/// handler is aborted.
-class VehicleScreensTest : public testing::Test {
+/// One of the vehicle screens, opened on a store that is thrown away.
+class VehicleScreensTest : public TouchTest {
  protected:
-  void TearDown() override {
-    EXPECT_EQ(dispatcher().aborted_handlers(), 0) << testing::PrintToString(machine.warnings);
-  }
-
   /// Launches the game again on the same store.
   void open(VehicleScreen screen) {
     game.reset();
@@ -48,27 +40,8 @@ class VehicleScreensTest : public testing::Test {
     for (int frame = 0; frame < 3; ++frame) run_frame();
   }
 
-  void run_frame() {
-    hands.report();
-    game->run_frame();
-  }
-  void run_seconds(float seconds) {
-    for (int frame = 0; frame < int(seconds * Clock::frames_per_second); ++frame) run_frame();
-  }
-
-  static bool can_press(std::string_view name) {
-    const Control* control = showing_control(name);
-    return control && control->is_reachable();
-  }
   static bool is_showing(std::string_view name) { return bool(find(name)); }
 
-  /// Taps a control that is within reach now.
-  [[nodiscard]] bool tap(std::string_view name) {
-    if (!can_press(name)) return false;
-    hands.hold(showing_control(name));
-    for (int frame = 0; frame < 3; ++frame) run_frame();
-    return true;
-  }
   /// Answers the page requests that are waiting, and lets the answers arrive.
   void answer_pages(bool came) {
     for (auto& done : std::exchange(machine.page_requests, {})) done(came);
@@ -77,10 +50,6 @@ class VehicleScreensTest : public testing::Test {
 
   static int stored(std::string_view key) { return preferences().get_int(key); }
   static void store(std::string_view key, int value) { preferences().set_int(key, value); }
-
-  HeadlessHost machine;
-  Hands hands;
-  std::unique_ptr<Engine> game;
 };
 
 }  // namespace playtest

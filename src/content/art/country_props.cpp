@@ -7,7 +7,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color timber = wood.shaded(0.85f), stone = blend(white, sand, 0.3f);
+constexpr Color stone = blend(white, sand, 0.3f);
 
 }  // namespace
 

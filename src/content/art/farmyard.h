@@ -2,7 +2,8 @@
 
 #include "content/art/buildings.h"
 
-/// The buildings, crops, beasts and machines of the country. Models stand on their origin and face +Z.
+/// The buildings, crops, beasts and machines of the country (its work yards are in `work_yards.h`). Models stand on
+/// their origin and face +Z.
 namespace content {
 
 /// A big timber barn with its doors in the gable end that faces the front.
@@ -30,25 +31,6 @@ const Model& trough();
 Model scarecrow(Color coat);
 /// A timber road bridge, deck at height 0 across a gap along Z of `span`, `width` wide.
 Model bridge(float span, float width);
-
-/// Work yards.
-Model rock_heap(float radius, Random& random);
-Model gravel_heap(float radius, Color color);
-Model timber_stack(float length);
-/// A hopper on legs that takes rocks from above.
-Model hopper();
-/// A site cabin with a window and a door.
-Model site_cabin(Color wall);
-/// A mast and jib, without its trolley; `crane_jib_height` above the foot.
-Model tower_crane_mast(Color paint);
-inline constexpr float crane_jib_height = 24;
-/// The jib that turns on top of the mast; the hook hangs `crane_jib_length` out.
-MeshPtr crane_jib(Color paint);
-inline constexpr float crane_jib_length = 20;
-/// A cone, with a red and white band.
-const Model& traffic_cone();
-/// The post of a striped barrier across a gateway.
-Model barrier_post();
 
 /// Animals: each mesh faces +Z and stands on its origin.
 MeshPtr sheep_mesh();

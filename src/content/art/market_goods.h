@@ -10,7 +10,6 @@ namespace content::market_goods {
 /// basket's floor is at `basket_floor`.
 engine::MeshPtr shopping_cart();
 inline constexpr float basket_floor = 0.62f;
-inline constexpr float cart_length = 2.2f, cart_width = 1.3f;
 /// Where the rider sits: the seat's top, and how far behind the middle.
 inline constexpr float seat_height = 0.68f, seat_z = -0.8f;
 

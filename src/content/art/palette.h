@@ -26,6 +26,7 @@ inline constexpr Color powder = rgb(0xb0cde4);
 inline constexpr Color brick = rgb(0xc57a62);
 inline constexpr Color slate = rgb(0x5f6f87);
 inline constexpr Color wood = rgb(0xa97c50);
+inline constexpr Color timber = wood.shaded(0.85f);  ///< Weathered, out of doors.
 inline constexpr Color glass = rgb(0x3f6485);
 inline constexpr Color lamplight = rgb(0xffe2a0);
 

@@ -64,10 +64,8 @@ void add_bonus_routes(Object& panel, const Campaign& campaign, levelselection& c
 }  // namespace
 
 Object& add_carousel_panel(Object& holder, const Campaign& campaign) {
-  Object& panel = holder.add_child("LevelCarousel");
-  panel.set_active(false);
-  auto& chooser = panel.add<levelselection>();
-  chooser.launch = launch_of(campaign);
+  auto& chooser = add_chooser<levelselection>(holder, "LevelCarousel", campaign);
+  Object& panel = chooser.object();
   const bool has_bonus = campaign.card_of(bonus_first) != nullptr;
   const float row_y = has_bonus ? 0.75f : 0.3f;
 
@@ -126,9 +124,7 @@ Object& add_carousel_panel(Object& holder, const Campaign& campaign) {
 
   chooser.environmentlevels = {row, has_bonus ? ObjectRef(panel.child("BonusRoutes")) : ObjectRef(add_spare(panel)),
                                ObjectRef(panel.child("Anchor"))};
-  const LoadingParts loading = add_loading_panel(panel, campaign, BarKind::clipped);
-  chooser.loading = loading.panel;
-  chooser.filling = loading.filling;
+  add_loading_panel(chooser, campaign, BarKind::clipped);
   return panel;
 }
 

@@ -61,10 +61,8 @@ void add_sea(Object& map) {
 }  // namespace
 
 Object& add_map_panel(Object& holder, const Campaign& campaign) {
-  Object& panel = holder.add_child("LevelMap");
-  panel.set_active(false);
-  auto& chooser = panel.add<boatmove>();
-  chooser.launch = launch_of(campaign);
+  auto& chooser = add_chooser<boatmove>(holder, "LevelMap", campaign);
+  Object& panel = chooser.object();
 
   Object& map = add_group(panel, "Map", {0, map_y});
   add_sea(map);
@@ -127,9 +125,7 @@ Object& add_map_panel(Object& holder, const Campaign& campaign) {
   });
   add_back_button(panel, {chooser, &boatmove::backlevl});
 
-  const LoadingParts loading = add_loading_panel(panel, campaign, BarKind::clipped);
-  chooser.loading = loading.panel;
-  chooser.filling = loading.filling;
+  add_loading_panel(chooser, campaign, BarKind::clipped);
   return panel;
 }
 

@@ -15,10 +15,8 @@ constexpr int pages = 12;
 }  // namespace
 
 Object& add_pager_panel(Object& holder, const Campaign& campaign) {
-  Object& panel = holder.add_child("LevelPager");
-  panel.set_active(false);
-  auto& chooser = panel.add<levelselection2>();
-  chooser.launch = launch_of(campaign);
+  auto& chooser = add_chooser<levelselection2>(holder, "LevelPager", campaign);
+  Object& panel = chooser.object();
 
   constexpr float card_y = 0.2f, arrow_x = 4.1f;
   chooser.bg = add_sprite(panel, "PanelBg", {0, card_y}, {10.4f, 6.3f}, glass_look(0.6f)).object();
@@ -54,9 +52,7 @@ Object& add_pager_panel(Object& holder, const Campaign& campaign) {
   add_title(panel, campaign, "Choose a job");
   add_back_button(panel, {chooser, &levelselection2::backlevl});
 
-  const LoadingParts loading = add_loading_panel(panel, campaign, BarKind::clipped);
-  chooser.loading = loading.panel;
-  chooser.filling = loading.filling;
+  const LoadingParts loading = add_loading_panel(chooser, campaign, BarKind::clipped);
   chooser.obj = loading.marker;
   return panel;
 }

@@ -55,6 +55,25 @@ enum class BarKind { clipped, image };
 /// Covers the screen, inactive, with dots and a spinner that move while it shows.
 LoadingParts add_loading_panel(Object& panel, const Campaign& campaign, BarKind kind);
 
+/// Gives the chooser its loading panel and bar.
+template <typename Chooser>
+LoadingParts add_loading_panel(Chooser& chooser, const Campaign& campaign, BarKind kind) {
+  const LoadingParts loading = add_loading_panel(chooser.object(), campaign, kind);
+  chooser.loading = loading.panel;
+  chooser.filling = loading.filling;
+  return loading;
+}
+
+/// A chooser's panel under `holder`, inactive, with the chooser on it, which starts the campaign's levels.
+template <typename Chooser>
+Chooser& add_chooser(Object& holder, std::string name, const Campaign& campaign) {
+  Object& panel = holder.add_child(std::move(name));
+  panel.set_active(false);
+  auto& chooser = panel.add<Chooser>();
+  chooser.launch = launch_of(campaign);
+  return chooser;
+}
+
 /// An end card for a panel's first place: the campaign's emblem and its number of jobs.
 CardParts add_intro_card(Object& parent, std::string name, const Campaign& campaign, Vec2 position, Vec2 size);
 

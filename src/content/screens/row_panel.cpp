@@ -16,10 +16,8 @@ constexpr int elements = 12;
 }  // namespace
 
 Object& add_row_panel(Object& holder, const Campaign& campaign) {
-  Object& panel = holder.add_child("LevelRow");
-  panel.set_active(false);
-  auto& chooser = panel.add<levelselection1>();
-  chooser.launch = launch_of(campaign);
+  auto& chooser = add_chooser<levelselection1>(holder, "LevelRow", campaign);
+  Object& panel = chooser.object();
 
   constexpr float row_y = 0.75f;
   chooser.bg = add_sprite(panel, "PanelBg", {0, row_y - 0.33f}, {12.9f, 4.6f}, glass_look(0.6f)).object();
@@ -64,9 +62,7 @@ Object& add_row_panel(Object& holder, const Campaign& campaign) {
   add_title(panel, campaign, "Tap a job to start it");
   add_back_button(panel, {chooser, &levelselection1::backlevl});
 
-  const LoadingParts loading = add_loading_panel(panel, campaign, BarKind::image);
-  chooser.loading = loading.panel;
-  chooser.filling = loading.filling;
+  add_loading_panel(chooser, campaign, BarKind::image);
   return panel;
 }
 

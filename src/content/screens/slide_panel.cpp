@@ -29,10 +29,8 @@ void add_page_badge(Object& page, const Campaign& campaign, int level) {
 }  // namespace
 
 Object& add_slide_panel(Object& holder, const Campaign& campaign) {
-  Object& panel = holder.add_child("LevelSlides");
-  panel.set_active(false);
-  auto& chooser = panel.add<SelectionScene>();
-  chooser.launch = launch_of(campaign);
+  auto& chooser = add_chooser<SelectionScene>(holder, "LevelSlides", campaign);
+  Object& panel = chooser.object();
 
   constexpr float strip_y = 0.2f;
   // The strip comes in from the right, and the title from the left, when the panel opens.
@@ -58,9 +56,7 @@ Object& add_slide_panel(Object& holder, const Campaign& campaign) {
   chooser.play = add_play_button(panel, {0, -3.75f}, 4.2f, {chooser, &SelectionScene::LoadNextlevel}).object();
   chooser.backlev = add_back_button(panel, {chooser, &SelectionScene::backlevel}).object();
 
-  const LoadingParts loading = add_loading_panel(panel, campaign, BarKind::clipped);
-  chooser.loading = loading.panel;
-  chooser.filling = loading.filling;
+  add_loading_panel(chooser, campaign, BarKind::clipped);
   return panel;
 }
 

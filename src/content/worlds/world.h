@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,9 @@ constexpr Place beside(std::string_view name, Vec2 road_point, float heading, fl
                      float(heading == north) - float(heading == south)};
   return {{Vec3{road_point.x, 0, road_point.y} + right_of(forward) * offset, heading}, name};
 }
+
+/// Points of the map, (x, z), at height 0.
+std::vector<Vec3> on_ground(std::initializer_list<Vec2> points);
 
 /// What a world is, without its looks. Rectangles and two-part points are (x, z).
 struct WorldPlan {

@@ -61,8 +61,6 @@ class atmcard final : public Behaviour {
   void ending();
   void free();
 
-  const std::string& entered_amount() const { return enteredAmount; }
-
   ObjectRef card;   ///< Dragged into the slot with `Drag`.
   ObjectRef card1;  ///< The card inside the slot.
   ObjectRef mask;   ///< Covers the slot while the card is in.

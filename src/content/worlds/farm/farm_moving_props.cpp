@@ -1,6 +1,7 @@
 #include "content/art/amusements.h"
 #include "content/art/farmyard.h"
 #include "content/art/people.h"
+#include "content/art/work_yards.h"
 #include "content/worlds/farm/farm_sites.h"
 #include "content/worlds/moving_props.h"
 #include "content/worlds/scene_parts.h"

@@ -85,12 +85,6 @@ std::vector<Vec3> on_fields(const std::vector<Vec3>& corners, bool closed = fals
   return line;
 }
 
-std::vector<Vec3> corners(std::initializer_list<Vec2> points) {
-  std::vector<Vec3> line;
-  for (const Vec2 point : points) line.push_back({point.x, 0, point.y});
-  return line;
-}
-
 RoadGraph roads() {
   RoadGraph graph;
   std::vector<Vec3> ring = on_fields(ring_corners(), true);
@@ -98,26 +92,27 @@ RoadGraph roads() {
   graph.add_way(ring, lane_width, Kind::driveway);
 
   // Lanes across the country, each from ring to ring.
-  graph.add_way(on_fields(corners({{-100, -200}, {-100, -120}, {-100, 100}, {-100, 200}})), lane_width, Kind::driveway);
-  graph.add_way(on_fields(corners({{20, -200}, {20, -120}, {20, 40}})), lane_width, Kind::driveway);
-  graph.add_way(on_fields(corners({{130, -200}, {130, -120}, {130, 40}})), lane_width, Kind::driveway);
-  graph.add_way(on_fields(corners({{-200, -120}, {-100, -120}, {20, -120}, {130, -120}, {200, -120}})), lane_width,
+  graph.add_way(on_fields(on_ground({{-100, -200}, {-100, -120}, {-100, 100}, {-100, 200}})), lane_width,
                 Kind::driveway);
-  graph.add_way(on_fields(corners({{-200, 100}, {-100, 100}, {20, 100}})), lane_width, Kind::driveway);
-  graph.add_way(on_fields(corners({{20, 100}, {20, 200}})), lane_width, Kind::driveway);
+  graph.add_way(on_fields(on_ground({{20, -200}, {20, -120}, {20, 40}})), lane_width, Kind::driveway);
+  graph.add_way(on_fields(on_ground({{130, -200}, {130, -120}, {130, 40}})), lane_width, Kind::driveway);
+  graph.add_way(on_fields(on_ground({{-200, -120}, {-100, -120}, {20, -120}, {130, -120}, {200, -120}})), lane_width,
+                Kind::driveway);
+  graph.add_way(on_fields(on_ground({{-200, 100}, {-100, 100}, {20, 100}})), lane_width, Kind::driveway);
+  graph.add_way(on_fields(on_ground({{20, 100}, {20, 200}})), lane_width, Kind::driveway);
 
   // The village streets.
-  graph.add_way(on_fields(corners({{20, 40}, {75, 40}, {130, 40}, {200, 40}})), street_width);
-  graph.add_way(on_fields(corners({{20, 40}, {20, 100}, {75, 100}, {130, 100}, {200, 100}})), street_width);
-  graph.add_way(on_fields(corners({{75, 40}, {75, 100}})), street_width);
-  graph.add_way(on_fields(corners({{130, 40}, {130, 100}, {130, 200}})), street_width);
+  graph.add_way(on_fields(on_ground({{20, 40}, {75, 40}, {130, 40}, {200, 40}})), street_width);
+  graph.add_way(on_fields(on_ground({{20, 40}, {20, 100}, {75, 100}, {130, 100}, {200, 100}})), street_width);
+  graph.add_way(on_fields(on_ground({{75, 40}, {75, 100}})), street_width);
+  graph.add_way(on_fields(on_ground({{130, 40}, {130, 100}, {130, 200}})), street_width);
   return graph;
 }
 
 /// The lanes round the land from (`left`, `near`) to (`right`, `far`), clockwise, with the ring's cut corners.
 Loop round_fields(float left, float near, float right, float far) {
   Loop loop;
-  const Loop corners = farm::corners({{left, near}, {left, far}, {right, far}, {right, near}});
+  const Loop corners = on_ground({{left, near}, {left, far}, {right, far}, {right, near}});
   for (size_t i = 0; i < corners.size(); ++i) {
     const Vec3 corner = corners[i];
     if (std::abs(corner.x) < 200 || std::abs(corner.z) < 200) {

@@ -1,6 +1,7 @@
 #include "content/art/farmyard.h"
 #include "content/art/plants.h"
 #include "content/art/street_furniture.h"
+#include "content/art/work_yards.h"
 #include "content/worlds/farm/farm_sites.h"
 #include "content/worlds/plots.h"
 

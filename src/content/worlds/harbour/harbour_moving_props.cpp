@@ -1,5 +1,5 @@
 #include "content/art/amusements.h"
-#include "content/art/farmyard.h"
+#include "content/art/work_yards.h"
 #include "content/worlds/harbour/harbour_sites.h"
 #include "content/worlds/moving_props.h"
 #include "engine/physics/collider.h"

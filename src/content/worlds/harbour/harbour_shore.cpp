@@ -2,6 +2,7 @@
 #include "content/art/farmyard.h"
 #include "content/art/plants.h"
 #include "content/art/street_furniture.h"
+#include "content/art/work_yards.h"
 #include "content/worlds/harbour/harbour_sites.h"
 
 namespace content::harbour {

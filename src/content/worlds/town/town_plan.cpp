@@ -6,12 +6,6 @@ namespace {
 using Kind = RoadGraph::Kind;
 using Loop = WorldPlan::Loop;
 
-std::vector<Vec3> on_ground(std::initializer_list<Vec2> points) {
-  std::vector<Vec3> line;
-  for (const Vec2 point : points) line.push_back({point.x, 0, point.y});
-  return line;
-}
-
 /// Clockwise.
 Loop ring_road() {
   return on_ground(

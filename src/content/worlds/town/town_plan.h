@@ -59,7 +59,6 @@ inline constexpr Rect market_square{8.5f, -70, 60, 50};
 
 inline constexpr Place depot = beside("Depot", {-50, -140}, north, 3);
 inline constexpr Place depot_entrance = beside("Depot", {-50, -140}, south, 3);
-inline constexpr Place works_parking = beside("Works Car Park", {50, -135}, east, 3);
 inline constexpr Place museum_parking = beside("Museum Car Park", {130, 26}, west, 3);
 
 inline constexpr Place station_pump = beside("Fuel Station", {132, -70}, north, 2.5f);

@@ -1,4 +1,4 @@
-#include "playtest/level_panel_shots.h"
+#include "support/level_panel_shots.h"
 
 #include <filesystem>
 
@@ -31,26 +31,6 @@ void build_panel_scene(const content::Campaign& campaign) {
 }
 
 }  // namespace
-
-content::Campaign stand_in_campaign(std::string_view key, std::string_view title, content::Mode mode,
-                                    content::Environment environment) {
-  static constexpr std::string_view titles[] = {"First Day",     "Early Start", "Busy Corner", "Over the Bridge",
-                                                "Market Square", "Long Way",    "Rush Hour",   "Round the Park",
-                                                "Late Call",     "Big Finish"};
-  const content::Campaign& town = content::campaigns().front();
-  std::vector<content::LevelCard> levels;
-  for (int level = 1; level <= 10; ++level) {
-    levels.push_back({level, titles[level - 1], town.levels[size_t(level - 1) % town.levels.size()].scene_of_action});
-  }
-  return {key, title, mode, environment, levels, nullptr};
-}
-
-const std::vector<content::Campaign>& stand_in_campaigns() {
-  using namespace content;
-  static const std::vector<Campaign> all{stand_in_campaign("market", "Market Day", cycle_mode, harbour_environment),
-                                         stand_in_campaign("water", "Water Taxi", rickshaw_mode, harbour_environment)};
-  return all;
-}
 
 std::vector<SceneRecipe> level_panel_scenes(const content::Campaign& campaign) {
   const auto nothing = [] {};

@@ -1,4 +1,4 @@
-#include "playtest/vehicle_screens.h"
+#include "support/vehicle_screens.h"
 
 #include "content/campaigns/campaigns.h"
 #include "content/hud/widgets.h"

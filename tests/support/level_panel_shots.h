@@ -8,12 +8,6 @@
 
 namespace playtest {
 
-/// A campaign of ten levels for a chooser that no shipped campaign uses yet; its levels take places of the Town.
-content::Campaign stand_in_campaign(std::string_view key, std::string_view title, content::Mode mode,
-                                    content::Environment environment);
-/// The Market Day and Water Taxi as they will look.
-const std::vector<content::Campaign>& stand_in_campaigns();
-
 /// Scenes by build index for a chooser on its own: a menu and a gameplay scene that are empty (the latter with a
 /// few steps of preparation), and between them a selection scene that shows the campaign's chooser over a sky.
 std::vector<engine::SceneRecipe> level_panel_scenes(const content::Campaign& campaign);
