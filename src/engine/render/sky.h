@@ -13,7 +13,7 @@ struct Sky {
   Color fill = rgb(0xa6b3d0);     ///< The light that comes from the whole sky.
   Color sun = rgb(0xe6d4ac);      ///< The light of the sun, or of the moon.
   Vec3 towards_sun{-0.52f, 0.7f, -0.49f};
-  float fog_start = 90, fog_end = 310;  ///< Metres. Nothing is drawn beyond the end.
+  float fog_start = 90, fog_end = 270;  ///< Metres. Nothing is drawn beyond the end.
   Color cloud = rgb(0xffffff);
   float cloud_cover = 0.35f;  ///< 0..1
   float night_glow = 0;       ///< 0..1: how much windows, lamps and stars shine.
