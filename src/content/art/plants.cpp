@@ -26,7 +26,7 @@ Model leafy_tree(Color color, Vec3 radii) {
   const Vec3 centre{0, 2.1f + radii.y, 0};
   add_crown(model.close, centre, radii, color, 7);
   add_crown(model.close, centre + radii * Vec3{0.7f, -0.35f, 0.3f}, radii * 0.58f, color.shaded(1.1f), 5);
-  add_crown(model.distant, centre, radii * 1.05f, color, 5);
+  add_crown(model.distant, centre, radii * 1.05f, color, 4);
   model.distant.lathe(Vec3{0}, {{0.35f, 0}, {0, 6}}, palette::wood.shaded(0.8f), 3);
   return model;
 }
