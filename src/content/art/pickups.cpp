@@ -39,6 +39,15 @@ MeshPtr make_coin() {
   return kit.finish();
 }
 
+MeshPtr make_coin_shadow() {
+  MeshKit kit;
+  both_faces(kit, [&] {
+    const auto upright = kit.at(Vec3{0}, y_to_z);
+    kit.lathe(Vec3{0}, {{0.6f, 0}, {0.6f, 0.09f}, {0, 0.09f}}, palette::white, 8);
+  });
+  return kit.finish();
+}
+
 MeshPtr make_stopwatch() {
   constexpr int sides = 14;
   constexpr float dial = 0.125f;
@@ -120,6 +129,7 @@ MeshPtr made_once() {
 }  // namespace
 
 MeshPtr coin() { return made_once<make_coin>(); }
+MeshPtr coin_shadow() { return made_once<make_coin_shadow>(); }
 MeshPtr stopwatch() { return made_once<make_stopwatch>(); }
 MeshPtr ticket() { return made_once<make_ticket>(); }
 MeshPtr fuel_can() { return made_once<make_fuel_can>(); }

@@ -7,6 +7,8 @@
 namespace content::pickups {
 
 engine::MeshPtr coin();
+/// The coin's plain disc, which casts the same shadow from a third of the triangles.
+engine::MeshPtr coin_shadow();
 engine::MeshPtr stopwatch();
 engine::MeshPtr ticket();
 engine::MeshPtr fuel_can();

@@ -73,6 +73,7 @@ void add_coins(Stage& stage, const std::vector<Vec3>& route, int rows, const Coi
       if (is_by_a_goal(position)) continue;
       ++laid;
       Object& coin = add_pickup(stage, coins, "Coin", "point", position, pickups::coin(), settings.size);
+      coin.child("Model").get<MeshRenderer>().shadow_mesh = pickups::coin_shadow();
       coin.add<game::Coin>().on_taken.add([&chime, &sparkle, at = coin.position()] {
         chime.play();
         sparkle.object().set_position(at);
