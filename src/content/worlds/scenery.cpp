@@ -128,7 +128,7 @@ Model& SceneryBuilder::chunk_at(Vec3 point) { return chunks_[square_of(point, ch
 
 MeshKit& SceneryBuilder::ground_at(Vec3 point) { return ground_[square_of(point, ground_chunk_size)]; }
 
-MeshKit& SceneryBuilder::land_detail_at(Vec3 point) { return land_[square_of(point, land_chunk_size)].first; }
+MeshKit& SceneryBuilder::land_detail_at(Vec3 point) { return land_[square_of(point, land_chunk_size)].fine; }
 
 void SceneryBuilder::pave(Rect area, float y, Color color, float slab) {
   const Vec2 size{area.width, area.height};
@@ -174,7 +174,7 @@ void SceneryBuilder::lay_land(Rect area, float facet, const std::function<Color(
   }
   cover(facet, 0, [this](Vec3 point) -> MeshKit& { return land_detail_at(point); });
   cover(2 * facet, coarse_land_sink,
-        [this](Vec3 point) -> MeshKit& { return land_[square_of(point, land_chunk_size)].second; });
+        [this](Vec3 point) -> MeshKit& { return land_[square_of(point, land_chunk_size)].coarse; });
 }
 
 Scenery SceneryBuilder::finish() {
@@ -188,7 +188,7 @@ Scenery SceneryBuilder::finish() {
   }
   for (auto& [square, kit] : ground_) scenery.ground.push_back(kit.finish());
   for (auto& [square, kits] : land_) {
-    const auto [fine, coarse] = MeshKit::finish_alike(kits.first, kits.second);
+    const auto [fine, coarse] = MeshKit::finish_alike(kits.fine, kits.coarse);
     scenery.land.push_back({fine, coarse});
   }
   land_.clear();

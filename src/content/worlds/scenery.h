@@ -85,11 +85,15 @@ class SceneryBuilder {
 
  private:
   using Square = std::pair<int, int>;
+  /// A square's land, and its stand-in from afar.
+  struct LandKits {
+    MeshKit fine, coarse;
+  };
 
   Height land_height_;
   std::map<Square, Model> chunks_;
   std::map<Square, MeshKit> ground_;
-  std::map<Square, std::pair<MeshKit, MeshKit>> land_;
+  std::map<Square, LandKits> land_;
   std::vector<Rect> claims_;
 };
 
